@@ -1,0 +1,34 @@
+// The click of the calculate button without the window: from the typed text and the chooser's
+// index to either a message to show or a check value with its display width.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvox {
+
+// The chooser's entries by position; the position is the identity, never the entry's text.
+enum class CheckCodeKind : int { ModbusCrc = 0, ModbusLrc = 1, CdtCrc = 2, Dnp3Crc = 3 };
+inline constexpr int kCheckCodeKindCount = 4;
+
+enum class CodeWidth { FourDigits, TwoDigits };
+
+struct Calculation {
+    // Not empty: show it in an error box and change nothing else.
+    std::u16string_view message;
+    // True when a code was computed; value and width are then set.
+    bool computed = false;
+    std::int32_t value = 0;
+    CodeWidth width = CodeWidth::FourDigits;
+};
+
+// Length check, normalisation, empty test, chooser index (anything outside 0..3 stops without
+// a message), validation with the entry's message, then the entry's algorithm.
+Calculation Calculate(std::u16string_view typed, int chooserIndex);
+
+// Upper-case hex, zeros put in front by the value's size; never shortened.
+std::u16string Code4Text(std::int32_t value);  // 0..65535 as four digits
+std::u16string Code2Text(std::int32_t value);  // 0..255 as two digits
+
+}  // namespace tarvox
