@@ -1,0 +1,42 @@
+// The whole click path (length check, normalise, validate, compute) over the longest
+// acceptable input, 32766 digits, for each of the four codes.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calculation.h"
+
+namespace {
+
+std::u16string LongestInput() {
+    std::u16string text;
+    for (int i = 0; i < 32766; ++i) {
+        text.push_back(u"0123456789ABCDEFabcdef"[(i * 7) % 22]);
+    }
+    return text;
+}
+
+void BM_Click(benchmark::State& state) {
+    const std::u16string typed = LongestInput();
+    const int chooserIndex = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const tarvox::Calculation result = tarvox::Calculate(typed, chooserIndex);
+        if (!result.computed) {
+            state.SkipWithError("the input was refused");
+            break;
+        }
+        benchmark::DoNotOptimize(result.value);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Click)
+    ->ArgName("entry")
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusCrc))
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusLrc))
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::CdtCrc))
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::Dnp3Crc))
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
