@@ -1,0 +1,174 @@
+#include "form.h"
+
+#include "calculation.h"
+#include "fonts.h"
+#include "messages.h"
+#include "picturebutton.h"
+#include "qtext.h"
+#include "twips.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+const QColor kMagenta(255, 0, 255);
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+frmCrc::frmCrc(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_background(QStringLiteral(":/tarvox/background.jpg")),
+      m_presenter(tarvox::ShowModalMessageBox)
+{
+    using tarvox::TwipsRect;
+    using tarvox::SongFont;
+
+    // Before the first font of the window is resolved.
+    tarvox::RegisterFontSubstitutions();
+
+    setObjectName(QStringLiteral("frmCrc"));
+    setWindowTitle(QStringLiteral("Tarvox"));
+    setWindowIcon(QIcon(QStringLiteral(":/tarvox/tarvox.png")));
+    setFixedSize(tarvox::TwipsSize(9495, 7680));
+    setFont(SongFont(10.5));
+
+    // Created in tab order: the text box, the chooser, the button, then the labels.
+    txtinput = new QLineEdit(this);
+    txtinput->setObjectName(QStringLiteral("txtinput"));
+    txtinput->setGeometry(TwipsRect(360, 600, 8775, 375));
+    txtinput->setFont(SongFont(12));
+    txtinput->setMaxLength(std::numeric_limits<int>::max());
+
+    cooChoose = new QComboBox(this);
+    cooChoose->setObjectName(QStringLiteral("cooChoose"));
+    cooChoose->setGeometry(TwipsRect(360, 1560, 2055, 300));
+    cooChoose->setFont(SongFont(9));
+    cooChoose->setEditable(false);
+    // Keep in order with tarvox::CheckCodeKind: the click goes by the position.
+    cooChoose->addItems({QStringLiteral("ModBus CRC"), QStringLiteral("ModBus LRC"),
+                         QStringLiteral("循环式远动规约(CDT)"), QStringLiteral("DNP3.0")});
+
+    cmdcalculate = new tarvox::PictureButton(this);
+    cmdcalculate->setObjectName(QStringLiteral("cmdcalculate"));
+    cmdcalculate->setGeometry(TwipsRect(360, 2160, 975, 1335));
+    cmdcalculate->setFont(tarvox::KaiFont(10.5));
+    cmdcalculate->setText(QStringLiteral("计算"));
+    cmdcalculate->setIcon(QIcon(QPixmap(QStringLiteral(":/tarvox/calculate.bmp"))));
+    cmdcalculate->setIconSize(QSize(64, 64));
+    QPalette face = cmdcalculate->palette();
+    face.setColor(QPalette::Button, Qt::white);
+    cmdcalculate->setPalette(face);
+
+    lblInput = makeLabel("lblInput", QStringLiteral("请输入需要校验的代码："),
+                         TwipsRect(480, 240, 4095, 255));
+    lblChoose = makeLabel("lblChoose", QStringLiteral("请选择校验协议："),
+                          TwipsRect(480, 1200, 1935, 255));
+    Label1 = makeLabel("Label1", QStringLiteral("计算结果："), TwipsRect(360, 3840, 1215, 375));
+    Label2 = makeLabel("Label2", QStringLiteral("（高位在前，低位在后）"),
+                       TwipsRect(360, 4320, 2775, 255));
+    lblOutput = makeLabel("lblOutput", QString(), TwipsRect(1560, 3810, 1215, 375));
+    lblOutput->setFont(SongFont(14.25, true));
+    SetTextColor(lblOutput, kMagenta);
+    Label3 = makeLabel("Label3", QStringLiteral("测试版本1.0.0.3"), TwipsRect(420, 5145, 1950, 300));
+    Label3->setFont(font());
+    SetTextColor(Label3, Qt::black);
+    Label4 = makeLabel("Label4", QStringLiteral("My Email:") + QString::fromUtf8(TARVOX_CONTACT_EMAIL),
+                       TwipsRect(420, 5565, 3540, 375));
+
+    // The labels beside the controls name them for screen readers.
+    lblInput->setBuddy(txtinput);
+    lblChoose->setBuddy(cooChoose);
+    txtinput->setAccessibleName(lblInput->text());
+    cooChoose->setAccessibleName(lblChoose->text());
+    cmdcalculate->setAccessibleName(cmdcalculate->text());
+    lblOutput->setAccessibleName(Label1->text());
+
+    setTabOrder(txtinput, cooChoose);
+    setTabOrder(cooChoose, cmdcalculate);
+
+    connect(cmdcalculate, &QToolButton::clicked, this, &frmCrc::cmdcalculate_Click);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->geometry().center() - rect().center());
+    }
+
+    Form_Load();
+    txtinput->setFocus();
+}
+
+void frmCrc::setMessagePresenter(tarvox::MessagePresenter presenter)
+{
+    m_presenter = std::move(presenter);
+}
+
+void frmCrc::ShowCode4(std::int32_t value)
+{
+    lblOutput->setText(tarvox::ToQString(tarvox::Code4Text(value)));
+}
+
+void frmCrc::ShowCode2(std::int32_t value)
+{
+    lblOutput->setText(tarvox::ToQString(tarvox::Code2Text(value)));
+}
+
+void frmCrc::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    // Unscaled from the top-left corner; the columns beyond the client area are cut off.
+    painter.drawPixmap(0, 0, m_background);
+}
+
+void frmCrc::Form_Load()
+{
+    cooChoose->setCurrentIndex(0);
+}
+
+void frmCrc::cmdcalculate_Click()
+{
+    const QString typed = txtinput->text();
+    const tarvox::Calculation result = tarvox::Calculate(tarvox::ToU16View(typed), cooChoose->currentIndex());
+    if (!result.message.empty()) {
+        m_presenter(this, {QMessageBox::Warning, tarvox::ToQString(tarvox::messages::kErrorTitle),
+                           tarvox::ToQString(result.message)});
+        return;
+    }
+    if (!result.computed) {
+        return;
+    }
+    if (result.width == tarvox::CodeWidth::FourDigits) {
+        ShowCode4(result.value);
+    } else {
+        ShowCode2(result.value);
+    }
+}
+
+QLabel* frmCrc::makeLabel(const char* objectName, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setGeometry(geometry);
+    label->setFont(tarvox::SongFont(12));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFrameShape(QFrame::NoFrame);
+    // QLabel paints no background of its own, so the window's picture shows through.
+    label->setAutoFillBackground(false);
+    return label;
+}

@@ -1,0 +1,53 @@
+// frmCrc, the one window of Tarvox: a frame typed as hex bytes, the chooser of the check code,
+// the calculate button and the result label. The click only wires the controls to
+// tarvox::Calculate; the window keeps no state besides what its controls show.
+#pragma once
+
+#include "messagebox.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdint>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class frmCrc : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmCrc(QWidget* parent = nullptr);
+
+    // Message boxes go through this; tests replace it to catch them without blocking.
+    void setMessagePresenter(tarvox::MessagePresenter presenter);
+
+    // Write a check value into lblOutput as four or two upper-case hex digits.
+    void ShowCode4(std::int32_t value);
+    void ShowCode2(std::int32_t value);
+
+    QLineEdit* txtinput;
+    QComboBox* cooChoose;
+    QToolButton* cmdcalculate;
+    QLabel* lblInput;
+    QLabel* lblChoose;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* lblOutput;
+    QLabel* Label3;
+    QLabel* Label4;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Form_Load();
+    void cmdcalculate_Click();
+
+    QLabel* makeLabel(const char* objectName, const QString& text, const QRect& geometry);
+
+    QPixmap m_background;
+    tarvox::MessagePresenter m_presenter;
+};

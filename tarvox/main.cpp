@@ -1,0 +1,12 @@
+// Tarvox: computes the check code of a frame typed as hex bytes.
+#include "form.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    frmCrc window;
+    window.show();
+    return QApplication::exec();
+}

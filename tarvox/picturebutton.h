@@ -1,0 +1,19 @@
+// A command button that shows its picture centred above its caption and, like a focused
+// Windows button, clicks on Space and on Enter; it is never a default or cancel button.
+#pragma once
+
+#include <QToolButton>
+
+namespace tarvox {
+
+class PictureButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace tarvox

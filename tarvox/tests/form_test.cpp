@@ -1,0 +1,477 @@
+// The Tarvox window driven by keys and clicks on the offscreen platform: its start state and
+// layout, the click flow with its results and refusals, and the keyboard.
+#include "form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+using tarvox::MessageBoxRequest;
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("错误");
+const QString kNoInput = QStringLiteral("没有代码输入");
+const QString kNotHexDigits = QStringLiteral("请输入完整的十六进制数字！");
+const QString kNotHexCharacters = QStringLiteral("请输入完整的十六进制字符！");
+const QString kInputTooLong = QStringLiteral("输入的代码过长，最多32767个字符！");
+
+}  // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void controlLayout_data();
+    void controlLayout();
+    void backgroundShowsBehindLabels();
+    void tabOrder();
+
+    void clickShowsCode_data();
+    void clickShowsCode();
+    void keyboardClicksButton_data();
+    void keyboardClicksButton();
+    void enterInTextBoxDoesNotCalculate();
+    void showCodeRoutines_data();
+    void showCodeRoutines();
+
+    void refusalKeepsOldResult_data();
+    void refusalKeepsOldResult();
+    void overLongInput_data();
+    void overLongInput();
+    void changingEntryKeepsResult();
+    void messageBoxIsModalWarningWithOneOk();
+
+private:
+    void type(const QString& text);
+    void choose(int entry);
+    void calculate();
+
+    std::unique_ptr<frmCrc> m_form;
+    std::vector<MessageBoxRequest> m_messages;
+};
+
+void FormTest::init()
+{
+    m_messages.clear();
+    m_form = std::make_unique<frmCrc>();
+    m_form->setMessagePresenter(
+        [this](QWidget*, const MessageBoxRequest& request) { m_messages.push_back(request); });
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void FormTest::cleanup()
+{
+    m_form.reset();
+}
+
+void FormTest::type(const QString& text)
+{
+    m_form->txtinput->setFocus();
+    m_form->txtinput->selectAll();
+    QTest::keyClick(m_form->txtinput, Qt::Key_Delete);
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(m_form->txtinput, ch.toLatin1());
+        } else {
+            // Beyond ASCII no key code applies; the text arrives as an input method sends it.
+            QTest::sendKeyEvent(QTest::Click, m_form->txtinput, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+    QCOMPARE(m_form->txtinput->text(), text);
+}
+
+void FormTest::choose(int entry)
+{
+    // A non-editable chooser moves its selection with Home and Down without opening its list.
+    m_form->cooChoose->setFocus();
+    QTest::keyClick(m_form->cooChoose, Qt::Key_Home);
+    for (int i = 0; i < entry; ++i) {
+        QTest::keyClick(m_form->cooChoose, Qt::Key_Down);
+    }
+    QCOMPARE(m_form->cooChoose->currentIndex(), entry);
+}
+
+void FormTest::calculate()
+{
+    QTest::mouseClick(m_form->cmdcalculate, Qt::LeftButton);
+}
+
+void FormTest::startState()
+{
+    frmCrc& form = *m_form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tarvox"));
+    QCOMPARE(form.size(), QSize(633, 512));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!form.windowIcon().isNull());
+
+    QCOMPARE(QApplication::focusWidget(), form.txtinput);
+    QVERIFY(form.txtinput->text().isEmpty());
+    QVERIFY(form.lblOutput->text().isEmpty());
+    QCOMPARE(form.txtinput->maxLength(), std::numeric_limits<int>::max());
+
+    QVERIFY(!form.cooChoose->isEditable());
+    const QStringList entries = {QStringLiteral("ModBus CRC"), QStringLiteral("ModBus LRC"),
+                                 QStringLiteral("循环式远动规约(CDT)"), QStringLiteral("DNP3.0")};
+    QCOMPARE(form.cooChoose->count(), entries.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(form.cooChoose->itemText(i), entries.at(i));
+    }
+    QCOMPARE(form.cooChoose->currentIndex(), 0);
+
+    QCOMPARE(form.cmdcalculate->text(), QStringLiteral("计算"));
+    QCOMPARE(form.cmdcalculate->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(form.cmdcalculate->iconSize(), QSize(64, 64));
+    QCOMPARE(form.cmdcalculate->palette().color(QPalette::Button), QColor(Qt::white));
+
+    QCOMPARE(form.lblInput->text(), QStringLiteral("请输入需要校验的代码："));
+    QCOMPARE(form.lblChoose->text(), QStringLiteral("请选择校验协议："));
+    QCOMPARE(form.Label1->text(), QStringLiteral("计算结果："));
+    QCOMPARE(form.Label2->text(), QStringLiteral("（高位在前，低位在后）"));
+    QCOMPARE(form.Label3->text(), QStringLiteral("测试版本1.0.0.3"));
+    QCOMPARE(form.Label4->text(), QStringLiteral("My Email:" TARVOX_CONTACT_EMAIL));
+
+    QCOMPARE(form.txtinput->accessibleName(), form.lblInput->text());
+    QCOMPARE(form.cooChoose->accessibleName(), form.lblChoose->text());
+    QCOMPARE(form.cmdcalculate->accessibleName(), QStringLiteral("计算"));
+    QCOMPARE(form.lblOutput->accessibleName(), form.Label1->text());
+
+    // A click right after start computes the ModBus CRC without touching the chooser.
+    type(QStringLiteral("01 03 00 00 00 01"));
+    calculate();
+    QCOMPARE(form.lblOutput->text(), QStringLiteral("0A84"));
+}
+
+void FormTest::controlLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("pointSize");
+    QTest::addColumn<bool>("bold");
+
+    const QString song = QStringLiteral("宋体");
+    const QString kai = QStringLiteral("楷体_GB2312");
+    QTest::newRow("txtinput") << "txtinput" << QRect(24, 40, 585, 25) << song << 12.0 << false;
+    QTest::newRow("cooChoose") << "cooChoose" << QRect(24, 104, 137, 20) << song << 9.0 << false;
+    QTest::newRow("cmdcalculate") << "cmdcalculate" << QRect(24, 144, 65, 89) << kai << 10.5 << false;
+    QTest::newRow("lblInput") << "lblInput" << QRect(32, 16, 273, 17) << song << 12.0 << false;
+    QTest::newRow("lblChoose") << "lblChoose" << QRect(32, 80, 129, 17) << song << 12.0 << false;
+    QTest::newRow("Label1") << "Label1" << QRect(24, 256, 81, 25) << song << 12.0 << false;
+    QTest::newRow("Label2") << "Label2" << QRect(24, 288, 185, 17) << song << 12.0 << false;
+    QTest::newRow("lblOutput") << "lblOutput" << QRect(104, 254, 81, 25) << song << 14.25 << true;
+    QTest::newRow("Label3") << "Label3" << QRect(28, 343, 130, 20) << song << 10.5 << false;
+    QTest::newRow("Label4") << "Label4" << QRect(28, 371, 236, 25) << song << 12.0 << false;
+}
+
+void FormTest::controlLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, family);
+    QFETCH(qreal, pointSize);
+    QFETCH(bool, bold);
+
+    auto* widget = m_form->findChild<QWidget*>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->font().family(), family);
+    QCOMPARE(widget->font().pointSizeF(), pointSize);
+    QCOMPARE(widget->font().bold(), bold);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QVERIFY(!label->autoFillBackground());
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QVERIFY(label->alignment().testFlag(Qt::AlignLeft));
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+    if (name == QLatin1String("lblOutput")) {
+        QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+    }
+    if (name == QLatin1String("Label3")) {
+        QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    }
+}
+
+void FormTest::backgroundShowsBehindLabels()
+{
+    const QImage picture(QStringLiteral(":/tarvox/background.jpg"));
+    QCOMPARE(picture.size(), QSize(640, 512));
+    const QImage window = m_form->grab().toImage();
+    // A free spot of the window and a spot inside the empty result label.
+    for (const QPoint spot : {QPoint(600, 480), QPoint(140, 266)}) {
+        QCOMPARE(QColor(window.pixel(spot)), QColor(picture.pixel(spot)));
+    }
+}
+
+void FormTest::tabOrder()
+{
+    frmCrc& form = *m_form;
+    const std::vector<QWidget*> order = {form.txtinput, form.cooChoose, form.cmdcalculate};
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[i % order.size()]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form.cmdcalculate);
+}
+
+void FormTest::clickShowsCode_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("code");
+
+    const QString request = QStringLiteral("01 03 00 00 00 01");
+    QTest::newRow("request, ModBus CRC") << 0 << request << "0A84";
+    QTest::newRow("request, ModBus LRC") << 1 << request << "FB";
+    QTest::newRow("request, CDT") << 2 << request << "77";
+    QTest::newRow("request, DNP3.0") << 3 << request << "194C";
+    QTest::newRow("request padded and run together, ModBus CRC") << 0 << "  010300 000001  " << "0A84";
+    QTest::newRow("FF, ModBus CRC") << 0 << "FF" << "00FF";
+    QTest::newRow("ff, ModBus LRC") << 1 << "ff" << "01";
+    QTest::newRow("Ff, CDT") << 2 << "Ff" << "0C";
+    QTest::newRow("FF, DNP3.0") << 3 << "FF" << "EDCA";
+    QTest::newRow("00, ModBus LRC") << 1 << "00" << "00";
+    QTest::newRow("24, CDT") << 2 << "24" << "03";
+    QTest::newRow("08, DNP3.0") << 3 << "08" << "0076";
+}
+
+void FormTest::clickShowsCode()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, code);
+
+    type(input);
+    choose(entry);
+    calculate();
+
+    QCOMPARE(m_form->lblOutput->text(), code);
+    QCOMPARE(m_form->txtinput->text(), input);
+    QCOMPARE(m_form->cooChoose->currentIndex(), entry);
+    QVERIFY(m_messages.empty());
+}
+
+void FormTest::keyboardClicksButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void FormTest::keyboardClicksButton()
+{
+    QFETCH(int, key);
+
+    type(QStringLiteral("01 03 00 00 00 01"));
+    QTest::keyClick(m_form->txtinput, Qt::Key_Tab);
+    QTest::keyClick(m_form->cooChoose, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_form->cmdcalculate);
+    QTest::keyClick(m_form->cmdcalculate, Qt::Key(key));
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0A84"));
+}
+
+void FormTest::enterInTextBoxDoesNotCalculate()
+{
+    // The button is no default button: Enter elsewhere does nothing.
+    type(QStringLiteral("01 03 00 00 00 01"));
+    QTest::keyClick(m_form->txtinput, Qt::Key_Return);
+    QVERIFY(m_form->lblOutput->text().isEmpty());
+    QVERIFY(m_messages.empty());
+}
+
+void FormTest::showCodeRoutines_data()
+{
+    QTest::addColumn<bool>("fourDigits");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("ShowCode4 0") << true << 0 << "0000";
+    QTest::newRow("ShowCode4 15") << true << 15 << "000F";
+    QTest::newRow("ShowCode4 16") << true << 16 << "0010";
+    QTest::newRow("ShowCode4 255") << true << 255 << "00FF";
+    QTest::newRow("ShowCode4 256") << true << 256 << "0100";
+    QTest::newRow("ShowCode4 4095") << true << 4095 << "0FFF";
+    QTest::newRow("ShowCode4 4096") << true << 4096 << "1000";
+    QTest::newRow("ShowCode4 65535") << true << 65535 << "FFFF";
+    QTest::newRow("ShowCode2 0") << false << 0 << "00";
+    QTest::newRow("ShowCode2 5") << false << 5 << "05";
+    QTest::newRow("ShowCode2 15") << false << 15 << "0F";
+    QTest::newRow("ShowCode2 16") << false << 16 << "10";
+    QTest::newRow("ShowCode2 255") << false << 255 << "FF";
+}
+
+void FormTest::showCodeRoutines()
+{
+    QFETCH(bool, fourDigits);
+    QFETCH(int, value);
+    QFETCH(QString, code);
+
+    if (fourDigits) {
+        m_form->ShowCode4(value);
+    } else {
+        m_form->ShowCode2(value);
+    }
+    QCOMPARE(m_form->lblOutput->text(), code);
+}
+
+void FormTest::refusalKeepsOldResult_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("message");
+
+    const char* const entries[] = {"ModBus CRC", "ModBus LRC", "CDT", "DNP3.0"};
+    const QString notHex[] = {kNotHexDigits, kNotHexCharacters, kNotHexDigits, kNotHexDigits};
+    for (int entry = 0; entry < 4; ++entry) {
+        const QByteArray suffix = QByteArray(", ") + entries[entry];
+        QTest::newRow("empty" + suffix) << entry << "" << kNoInput;
+        QTest::newRow("spaces only" + suffix) << entry << "    " << kNoInput;
+        QTest::newRow("odd length after spaces go" + suffix) << entry << "1 23" << notHex[entry];
+        QTest::newRow("not a hex digit" + suffix) << entry << "12g4" << notHex[entry];
+    }
+    QTest::newRow("0x prefix, ModBus LRC") << 1 << "0x12" << kNotHexCharacters;
+    QTest::newRow("leading tab, ModBus CRC") << 0 << "\t01" << kNotHexDigits;
+    QTest::newRow("full-width digits, DNP3.0") << 3 << "０１" << kNotHexDigits;
+}
+
+void FormTest::refusalKeepsOldResult()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, message);
+
+    type(QStringLiteral("FF"));
+    calculate();
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("00FF"));
+
+    choose(entry);
+    if (input.startsWith(QLatin1Char('\t'))) {
+        // Tab moves the focus, so this one cannot be typed; it can still be pasted.
+        m_form->txtinput->setText(input);
+    } else {
+        type(input);
+    }
+    calculate();
+
+    QCOMPARE(m_messages.size(), std::size_t{1});
+    QCOMPARE(m_messages.front().text, message);
+    QCOMPARE(m_messages.front().title, kErrorTitle);
+    QCOMPARE(m_messages.front().icon, QMessageBox::Warning);
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("00FF"));
+    QCOMPARE(m_form->txtinput->text(), input);
+    QCOMPARE(m_form->cooChoose->currentIndex(), entry);
+}
+
+void FormTest::overLongInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("32768 digits") << QString(32768, QLatin1Char('0')) << kInputTooLong;
+    QTest::newRow("32768 digits between spaces")
+        << QStringLiteral("  ") + QString(32768, QLatin1Char('a')) + QStringLiteral("  ") << kInputTooLong;
+    QTest::newRow("32767 digits between spaces")
+        << QStringLiteral(" ") + QString(32767, QLatin1Char('0')) + QStringLiteral(" ") << kNotHexDigits;
+}
+
+void FormTest::overLongInput()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, message);
+
+    type(QStringLiteral("01 03 00 00 00 01"));
+    calculate();
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0A84"));
+
+    // Pasted, as such input arrives in practice; the box must take all of it.
+    QApplication::clipboard()->setText(input);
+    m_form->txtinput->selectAll();
+    QTest::keyClick(m_form->txtinput, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_form->txtinput->text(), input);
+    calculate();
+
+    QCOMPARE(m_messages.size(), std::size_t{1});
+    QCOMPARE(m_messages.front().text, message);
+    QCOMPARE(m_messages.front().title, kErrorTitle);
+    QCOMPARE(m_messages.front().icon, QMessageBox::Warning);
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0A84"));
+    QCOMPARE(m_form->txtinput->text(), input);
+}
+
+void FormTest::changingEntryKeepsResult()
+{
+    type(QStringLiteral("01 03 00 00 00 01"));
+    calculate();
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0A84"));
+
+    choose(3);
+    type(QStringLiteral("08"));
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0A84"));
+
+    calculate();
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0076"));
+}
+
+void FormTest::messageBoxIsModalWarningWithOneOk()
+{
+    m_form->setMessagePresenter(tarvox::ShowModalMessageBox);
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qsizetype buttonCount = 0;
+    bool modal = false;
+    // The box runs its own loop; this timer inspects it from inside that loop and closes it.
+    QTimer inspector;
+    inspector.setInterval(10);
+    connect(&inspector, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        inspector.stop();
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttonCount = box->buttons().size();
+        modal = box->isModal() && box->parentWidget() == m_form.get();
+        box->button(QMessageBox::Ok)->click();
+    });
+    inspector.start();
+
+    type(QStringLiteral("   "));
+    calculate();
+
+    QCOMPARE(title, kErrorTitle);
+    QCOMPARE(text, kNoInput);
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttonCount, qsizetype{1});
+    QVERIFY(modal);
+    QVERIFY(m_form->lblOutput->text().isEmpty());
+}
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"
