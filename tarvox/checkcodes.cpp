@@ -11,7 +11,10 @@ namespace {
 
 using Table = std::array<std::int32_t, 256>;
 
-// Registers are 32-bit signed but never negative, so div 2 and div 256 are logical shifts.
+// Registers are 32-bit signed but never negative, so halving is a logical shift right.
+std::int32_t Half(std::int32_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) >> 1);
+}
 
 Table BuildCdtTable() {
     Table table{};
@@ -33,7 +36,7 @@ Table BuildDnp3Table() {
     for (std::int32_t j = 1; j < 256; ++j) {
         std::int32_t v = j;
         for (int bit = 0; bit < 8; ++bit) {
-            v = (v % 2 != 0) ? (v / 2) ^ 0xA6BC : v / 2;
+            v = (v % 2 != 0) ? Half(v) ^ 0xA6BC : Half(v);
         }
         table[static_cast<std::size_t>(j)] = v;
     }
@@ -52,7 +55,7 @@ std::int32_t ModbusCrc16(std::u16string_view normalized, std::int16_t length) {
     for (const std::int16_t byte : bytes) {
         crc ^= byte;
         for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc % 2 != 0) ? (crc / 2) ^ 0xA001 : crc / 2;
+            crc = (crc % 2 != 0) ? Half(crc) ^ 0xA001 : Half(crc);
         }
     }
     return crc;
