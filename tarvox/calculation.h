@@ -15,7 +15,8 @@ inline constexpr int kCheckCodeKindCount = 4;
 enum class CodeWidth { FourDigits, TwoDigits };
 
 struct Calculation {
-    // Not empty: show it in an error box and change nothing else.
+    // Not empty: show it in an error box and change nothing else. It views one of the texts of
+    // messages.h, so it stays valid after the result is gone.
     std::u16string_view message;
     // True when a code was computed; value and width are then set.
     bool computed = false;
