@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -140,43 +141,54 @@ struct ScannedNumber {
     bool found = false;
     bool negative = false;
     std::size_t end = 0;
-    std::array<char, kMaxFloatTextLength + 1> chars{};
+    std::array<char, kMaxFloatTextLength + 1> chars;
     std::size_t size = 0;
-    // Decimal exponent of the first non-zero mantissa digit, saturated; tells overflow from
-    // underflow when the value is out of the double range.
-    long long leadingExponent = 0;
-
-    void Append(char16_t c) { chars[size++] = static_cast<char>(c); }
+    // The first significant digits as an integer and the power of ten that scales it; the
+    // value is exactly significand * 10^scale when significandExact.
+    std::uint64_t significand = 0;
+    int significandDigits = 0;
+    bool significandExact = true;
+    long long scale = 0;
 };
 
+// Counters stay in locals: stores through char may alias any member of a struct.
 ScannedNumber ScanNumber(std::u16string_view text, std::size_t pos) {
     ScannedNumber number;
+    char* out = number.chars.data();
+    bool negative = false;
     if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-        number.negative = text[pos] == u'-';
+        negative = text[pos] == u'-';
         ++pos;
     }
+    std::uint64_t significand = 0;
+    int significandDigits = 0;
+    bool exact = true;
+    long long scale = 0;
     int mantissaDigits = 0;
-    long long integerDigitsAfterZeros = 0;
-    long long fractionZerosBeforeFirst = 0;
-    bool seenNonZero = false;
-    for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
-        seenNonZero = seenNonZero || text[pos] != u'0';
-        if (seenNonZero) ++integerDigitsAfterZeros;
-        number.Append(text[pos]);
+    bool inFraction = false;
+    for (; pos < text.size(); ++pos) {
+        const char16_t c = text[pos];
+        if (c == u'.' && !inFraction) {
+            inFraction = true;
+            *out++ = '.';
+            continue;
+        }
+        if (!IsDigit(c)) break;
+        *out++ = static_cast<char>(c);
         ++mantissaDigits;
-    }
-    if (pos < text.size() && text[pos] == u'.') {
-        number.Append(u'.');
-        for (++pos; pos < text.size() && IsDigit(text[pos]); ++pos) {
-            if (!seenNonZero && text[pos] == u'0') ++fractionZerosBeforeFirst;
-            seenNonZero = seenNonZero || text[pos] != u'0';
-            number.Append(text[pos]);
-            ++mantissaDigits;
+        const unsigned digit = c - u'0';
+        if (significand == 0 && digit == 0) {
+            scale -= inFraction;  // a leading zero only moves the point
+        } else if (significandDigits < 18) {
+            significand = significand * 10 + digit;
+            ++significandDigits;
+            scale -= inFraction;
+        } else {
+            exact = exact && digit == 0;
+            scale += !inFraction;
         }
     }
-    if (mantissaDigits == 0) return {};
-    number.found = true;
-    number.end = pos;
+    if (mantissaDigits == 0) return number;
 
     long long exponent = 0;
     std::size_t digitsFrom = pos + 1;
@@ -186,31 +198,56 @@ ScannedNumber ScanNumber(std::u16string_view text, std::size_t pos) {
     if (pos < text.size() && IsExponentLetter(text[pos]) && digitsFrom < text.size() &&
         IsDigit(text[digitsFrom])) {
         const bool negativeExponent = text[pos + 1] == u'-';
-        number.Append(u'e');
-        if (negativeExponent) number.Append(u'-');
+        *out++ = 'e';
+        if (negativeExponent) *out++ = '-';
         for (pos = digitsFrom; pos < text.size() && IsDigit(text[pos]); ++pos) {
-            number.Append(text[pos]);
+            *out++ = static_cast<char>(text[pos]);
             exponent = std::min<long long>(exponent * 10 + (text[pos] - u'0'), 1'000'000'000);
         }
         if (negativeExponent) exponent = -exponent;
-        number.end = pos;
     }
-    number.leadingExponent = integerDigitsAfterZeros > 0
-                                 ? exponent + integerDigitsAfterZeros - 1
-                                 : exponent - fractionZerosBeforeFirst - 1;
+    number.found = true;
+    number.negative = negative;
+    number.end = pos;
+    number.size = static_cast<std::size_t>(out - number.chars.data());
+    number.significand = significand;
+    number.significandDigits = significandDigits;
+    number.significandExact = exact;
+    number.scale = scale + exponent;
     return number;
+}
+
+// Exact when both operands are exact doubles: one IEEE operation rounds correctly.
+std::optional<double> FastExactValue(const ScannedNumber& number) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (FLT_EVAL_METHOD != 0 || !number.significandExact) return std::nullopt;
+    if (number.significand > (std::uint64_t{1} << 53) || number.scale < -22 || number.scale > 22) {
+        return std::nullopt;
+    }
+    const auto significand = static_cast<double>(number.significand);
+    return number.scale < 0 ? significand / kPowersOfTen[-number.scale]
+                            : significand * kPowersOfTen[number.scale];
 }
 
 // The number's value rounded to the nearest double; magnitudes from 2^1024 on are infinite and
 // magnitudes below the smallest normal double read as +0.
 double NumberValue(const ScannedNumber& number) {
     double magnitude = 0.0;
-    const auto [ptr, error] = std::from_chars(number.chars.data(), number.chars.data() + number.size,
-                                              magnitude, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        magnitude = number.leadingExponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (error != std::errc{} || ptr != number.chars.data() + number.size) {
-        magnitude = 0.0;  // cannot happen: the scanner only passes on what the reader takes
+    if (const auto exact = FastExactValue(number)) {
+        magnitude = *exact;
+    } else {
+        const char* end = number.chars.data() + number.size;
+        const auto [ptr, error] =
+            std::from_chars(number.chars.data(), end, magnitude, std::chars_format::general);
+        if (error == std::errc::result_out_of_range) {
+            // Out of range: the exponent of the first significant digit tells which way.
+            const long long leadingExponent = number.scale + number.significandDigits - 1;
+            magnitude = leadingExponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        } else if (error != std::errc{} || ptr != end) {
+            magnitude = 0.0;  // cannot happen: the scanner passes on only what the reader takes
+        }
     }
     if (magnitude < std::numeric_limits<double>::min()) return 0.0;
     return number.negative ? -magnitude : magnitude;
@@ -277,13 +314,12 @@ std::optional<float> ParseFloatText(std::u16string_view text) {
 
     const ScannedNumber number = ScanNumber(text, pos);
     const double value = number.found ? NumberValue(number) : 0.0;
-    if (value == 0.0 && !startsWithZero) return std::nullopt;
-
     pos = number.found ? number.end : pos;
     while (pos < text.size() && IsSpaceOrTab(text[pos])) ++pos;
-    if (pos != text.size()) return std::nullopt;
 
-    return ToSingle(value);
+    const bool accepted = (value != 0.0 || startsWithZero) && pos == text.size();
+    // One return keeps the result in registers.
+    return accepted ? std::optional<float>(ToSingle(value)) : std::nullopt;
 }
 
 }  // namespace flonix
