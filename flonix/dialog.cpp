@@ -1,0 +1,253 @@
+#include "dialog.h"
+
+#include <utility>
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringView>
+
+#include "aboutdialog.h"
+#include "dialogfont.h"
+#include "dialogunits.h"
+#include "helpfile.h"
+#include "windowplacement.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <QContextMenuEvent>
+#include <QMenu>
+#endif
+
+namespace flonix {
+namespace {
+
+QString ToQString(std::u16string_view text)
+{
+    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
+
+void AddGroup(QWidget* parent, const QString& title, QRect geometry)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setGeometry(geometry);
+}
+
+QLineEdit* AddEdit(QWidget* parent, const QString& objectName, const QString& accessibleName,
+                   QRect geometry)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setAccessibleName(accessibleName);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& objectName, const QString& text,
+                       QRect geometry)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    // Never a default button: Enter in a field is the OK command, not a button press.
+    button->setAutoDefault(false);
+    button->setGeometry(geometry);
+    return button;
+}
+
+}  // namespace
+
+CConverterDlg::CConverterDlg(MessagePresenter presentMessage, QWidget* parent)
+    // A top-level window of its own (with a taskbar button), fixed size, no minimise or
+    // maximise box.
+    : QDialog(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint),
+      m_hIcon(QStringLiteral(":/flonix/icon-32.png")),
+      m_presentMessage(std::move(presentMessage))
+{
+    m_hIcon.addFile(QStringLiteral(":/flonix/icon-16.png"));
+
+    setWindowTitle(QStringLiteral("二进制浮点数转换"));
+    setFont(DialogFont());
+    const DialogUnits units(font());
+    setFixedSize(units.ToPixels(105, 79));
+
+    // The group boxes go first so that the fields and buttons lie above them and get the
+    // clicks; the tab order is set explicitly below.
+    AddGroup(this, QStringLiteral("十六进制数"), units.ToPixels(0, 0, 105, 25));
+    AddGroup(this, QStringLiteral("浮点数"), units.ToPixels(0, 50, 105, 25));
+
+    m_hexEdit = AddEdit(this, QStringLiteral("IDC_HEX_TEXT"), QStringLiteral("十六进制数"),
+                        units.ToPixels(5, 10, 95, 12));
+    m_floatEdit = AddEdit(this, QStringLiteral("IDC_FLOAT_TEXT"), QStringLiteral("浮点数"),
+                          units.ToPixels(5, 60, 95, 12));
+    auto* hexToFloat = AddButton(this, QStringLiteral("IDC_HEX_TO_FLOAT"), QStringLiteral("↓"),
+                                 units.ToPixels(5, 30, 25, 15));
+    auto* floatToHex = AddButton(this, QStringLiteral("IDC_FLOAT_TO_HEX"), QStringLiteral("↑"),
+                                 units.ToPixels(35, 30, 25, 15));
+    auto* about = AddButton(this, QStringLiteral("IDC_ABOUT"), QStringLiteral("关于"),
+                            units.ToPixels(70, 30, 30, 15));
+
+    // The float field comes second although it lies below the buttons.
+    setTabOrder(m_hexEdit, m_floatEdit);
+    setTabOrder(m_floatEdit, hexToFloat);
+    setTabOrder(hexToFloat, floatToHex);
+    setTabOrder(floatToHex, about);
+
+    connect(hexToFloat, &QPushButton::clicked, this, &CConverterDlg::OnHexToFloat);
+    connect(floatToHex, &QPushButton::clicked, this, &CConverterDlg::OnFloatToHex);
+    connect(about, &QPushButton::clicked, this, &CConverterDlg::OnAbout);
+}
+
+std::u16string CConverterDlg::FieldText(Field field) const
+{
+    return Edit(field)->text().toStdU16String();
+}
+
+void CConverterDlg::SetFieldText(Field field, std::u16string_view text)
+{
+    Edit(field)->setText(ToQString(text));
+}
+
+void CConverterDlg::SetHexFieldLimit(int maxCharacters)
+{
+    m_hexEdit->setMaxLength(maxCharacters);
+}
+
+void CConverterDlg::ShowMessage(std::u16string_view text, MessageIcon icon)
+{
+    m_presentMessage(this, ProgramName(), ToQString(text), icon);
+}
+
+void CConverterDlg::FocusAndSelectAll(Field field)
+{
+    QLineEdit* edit = Edit(field);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void CConverterDlg::showEvent(QShowEvent* event)
+{
+    // Initialise once, when the window exists but before it is first drawn.
+    if (!m_initialised) {
+        m_initialised = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+void CConverterDlg::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier)
+        || (event->key() == Qt::Key_Enter
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+    if (enter) {
+        // Buttons pass Enter on (they are not auto-default); a focused one is pressed.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+        } else {
+            OnOK();
+        }
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        RequestHelp(this, m_presentMessage);
+        return;
+    }
+    // Esc rejects: the dialog closes without reading its fields.
+    QDialog::keyPressEvent(event);
+}
+
+void CConverterDlg::OnInitDialog()
+{
+    m_converter.WriteFields();
+    AppendAboutToSystemMenu();
+    setWindowIcon(m_hIcon);
+    m_hexEdit->setFocus(Qt::OtherFocusReason);
+    CentreWindow(*this, nullptr);
+}
+
+bool CConverterDlg::OnSysCommand(unsigned int nID)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        OnAbout();
+        return true;
+    }
+    return false;
+}
+
+void CConverterDlg::OnHexToFloat()
+{
+    m_converter.OnHexToFloat();
+}
+
+void CConverterDlg::OnFloatToHex()
+{
+    m_converter.OnFloatToHex();
+}
+
+void CConverterDlg::OnAbout()
+{
+    CAboutDlg dlgAbout(this, m_presentMessage);
+    dlgAbout.exec();
+}
+
+void CConverterDlg::OnOK()
+{
+    if (m_converter.ReadFields()) {
+        accept();
+    }
+}
+
+QLineEdit* CConverterDlg::Edit(Field field) const
+{
+    return field == Field::Hex ? m_hexEdit : m_floatEdit;
+}
+
+#ifdef Q_OS_WIN
+
+void CConverterDlg::AppendAboutToSystemMenu()
+{
+    HMENU systemMenu = ::GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
+    if (systemMenu != nullptr) {
+        ::AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX,
+                      reinterpret_cast<const wchar_t*>(IDS_ABOUTBOX));
+    }
+}
+
+bool CConverterDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (eventType == "windows_generic_MSG") {
+        const auto* msg = static_cast<const MSG*>(message);
+        if (msg->message == WM_SYSCOMMAND && OnSysCommand(static_cast<unsigned int>(msg->wParam))) {
+            *result = 0;
+            return true;
+        }
+    }
+    return QDialog::nativeEvent(eventType, message, result);
+}
+
+#else
+
+// X11, Wayland and macOS offer no system menu that a program can extend, so the separator and
+// the About item are the dialog's context menu instead.
+void CConverterDlg::AppendAboutToSystemMenu() {}
+
+void CConverterDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.setSeparatorsCollapsible(false);
+    menu.addSeparator();
+    QAction* about = menu.addAction(ToQString(IDS_ABOUTBOX));
+    if (menu.exec(event->globalPos()) == about) {
+        OnSysCommand(IDM_ABOUTBOX);
+    }
+}
+
+#endif
+
+}  // namespace flonix
