@@ -1,5 +1,6 @@
-// A command button that shows its picture centred above its caption and, like a focused
-// Windows button, clicks on Space and on Enter; it is never a default or cancel button.
+// A command button that shows its picture centred above its caption on a flat face in the
+// palette's Button colour, and, like a focused Windows button, clicks on Space and on Enter;
+// it is never a default or cancel button.
 #pragma once
 
 #include <QToolButton>
@@ -14,6 +15,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tarvox
