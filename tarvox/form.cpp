@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <limits>
 #include <utility>
@@ -105,10 +106,7 @@ frmCrc::frmCrc(QWidget* parent)
 
     connect(cmdcalculate, &QToolButton::clicked, this, &frmCrc::cmdcalculate_Click);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->geometry().center() - rect().center());
-    }
-
+    CentreOnScreen();
     Form_Load();
     txtinput->setFocus();
 }
@@ -134,6 +132,21 @@ void frmCrc::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), Qt::white);
     // Unscaled from the top-left corner; the columns beyond the client area are cut off.
     painter.drawPixmap(0, 0, m_background);
+}
+
+void frmCrc::CentreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // move() places the frame, so the frame is what gets centred. Creating the native window
+    // lets Windows report the frame now; an X11 window manager adds it only after the window
+    // is shown, so there the margins are still zero and the client area is centred instead.
+    winId();
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QRect whole = rect().marginsAdded(frame);
+    move(screen->geometry().center() - whole.center() + whole.topLeft());
 }
 
 void frmCrc::Form_Load()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -125,6 +126,8 @@ void FormTest::startState()
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!form.windowIcon().isNull());
+    const QPoint offCentre = form.frameGeometry().center() - form.screen()->geometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 1, "the window is not centred on the screen");
 
     QCOMPARE(QApplication::focusWidget(), form.txtinput);
     QVERIFY(form.txtinput->text().isEmpty());
