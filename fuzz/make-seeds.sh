@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Writes the seed corpora fuzz/corpus/<target>/ from the unit tests' cases, in each target's
+# input format. Run again after changing a format; the files are committed.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+rm -rf corpus
+mkdir -p corpus
+
+# seed <target> < bytes: named by content, as libFuzzer names the inputs it keeps.
+seed() {
+    local file
+    file=$(mktemp)
+    cat >"$file"
+    mkdir -p "corpus/$1"
+    mv "$file" "corpus/$1/$(sha1sum <"$file" | cut -c1-40)"
+}
+utf16() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE; }
+# A 32-bit pattern, low byte first.
+pattern() { printf "\\x${1:6:2}\\x${1:4:2}\\x${1:2:2}\\x${1:0:2}"; }
+
+# ParseFloatText: UTF-16 text, two bytes per unit.
+for text in "0.1" "3.14159" "-2.5" " 2 " ".5" "5." "+5" "1d2" "1.5E+2" "0" "00" "0." "1e-50" \
+    "2.3e-308" "0.1e-400" "-1e-46" "1e-45" "7e-46" "7.1e-46" "16777217" "16777217.000000001" \
+    "3.4028235e38" "3.40282357e38" "1e39" "1e309" "-1e39" "10000000000000000000000000000000" \
+    "00000000000000000000000000000001" "-0" "+0" ".0" "-0.0" "   " "abc" "1e" "1e+" "1,5" "1 2" \
+    "0x10" "inf" "nan" "1e-400" "1e-310" "1.#INF" "-1.#IND" "$(printf '\t1\t')" \
+    "$(printf '\n5')" "$(printf ' \r\f\v7')" "1.4013e-045" "3.40282e+038" " 0 " "5　"; do
+    utf16 "$text" | seed parse_float_text
+done
+printf '1\0\0\xd8' | seed parse_float_text       # a lone surrogate after a digit
+printf '0\0\0\0' | seed parse_float_text         # NUL after a zero
+
+# HexTextToBits: UTF-16 text.
+for text in "3F800000" "3f800000" "40490FDB" "C0490FDB" "1" "abc" "" "FFFFFFFF" "7FC00000" \
+    "00000001" "12G4" "0x10" " 1" "-1" "123456789ABC" "ｆｆ"; do
+    utf16 "$text" | seed hex_text
+done
+
+# FormatFloatText: 32-bit patterns, low byte first.
+for bits in 3F800000 40490FDB C0490FDB 3DCCCCCD 42F6E979 3F820000 4996B428 49742450 497423F8 \
+    47C34F80 48742400 4B800000 3F7FFFF8 3F7FFFF0 38D1B717 3727C5AC 7F7FFFFF 00800000 00000001 \
+    00000ABC 00000000 80000000 7F800000 FF800000 7FC00000 FFC00000 7F800001 FF800001 FFFFFFFF \
+    40490FD0; do
+    pattern "$bits" | seed format_float_text
+done
+
+# The exchange: a flags byte, then steps (0 type hex, 1 type float, 2 "↓", 3 "↑", 4 OK).
+typed() { printf "\\x$(printf '%02x' "$1")\\x$(printf '%02x' "${#2}")"; utf16 "$2"; }
+down() { printf '\x02'; }
+up() { printf '\x03'; }
+ok() { printf '\x04'; }
+{ printf '\x00'; up; } | seed converter_exchange
+{ printf '\x00'; typed 0 7F800000; down; up; } | seed converter_exchange
+{ printf '\x00'; typed 0 40490FDB; down; up; } | seed converter_exchange
+{ printf '\x00'; typed 1 abc; typed 0 3F800000; down; } | seed converter_exchange
+{ printf '\x00'; typed 0 12G4; down; } | seed converter_exchange
+{ printf '\x00'; typed 1 " 2 "; up; typed 1 1e39; up; typed 1 -0; up; } | seed converter_exchange
+{ printf '\x00'; typed 1 1.5E+2; ok; typed 1 "1.#INF"; ok; } | seed converter_exchange
+{ printf '\x00'; typed 0 ffc00000; down; typed 1 "1e-46"; up; } | seed converter_exchange
+{ printf '\x01'; typed 0 123456789; down; ok; up; } | seed converter_exchange
+# Token texts: "1" "." "5" "e" "-" "9" and "1.#INF" " " "0".
+{ printf '\x00\x01\x46\x01\x04\x02\x05\x0a\x03'; up; printf '\x01\x43\x12\x0b\x00'; ok; } |
+    seed converter_exchange
+
+# The Tarvox path: a mode byte (bit 0: one unit per byte), then the typed text.
+for text in "01 03 00 00 00 01" "  01 03 00 00 00 01  " "313233343536373839" "00" "ff" "01" \
+    "ff ff" "0102030405" "AbCd" "abcd" "0 1" "1 23" "$(printf '\t01')" "12g4" "0x12" "f" \
+    "80 80" "01 02" "02 01" "   " "FF FF"; do
+    { printf '\x03'; printf '%s' "$text"; } | seed tarvox_calculate
+done
+{ printf '\x02'; utf16 "０１"; } | seed tarvox_calculate
+{ printf '\x02'; utf16 "0İ"; } | seed tarvox_calculate
+# Repeated to 32760 + (second byte mod 16) units: 32766 and 32767 digits, 32775 units.
+{ printf '\x5b\x06'; printf 'ab'; } | seed tarvox_calculate
+{ printf '\x5b\x17'; printf 'a'; } | seed tarvox_calculate
+{ printf '\x5b\x2f'; printf 'ab'; } | seed tarvox_calculate
+{ printf '\x5b\x3f'; printf '0 '; } | seed tarvox_calculate
+
+for dir in corpus/*/; do
+    echo "$(basename "$dir"): $(find "$dir" -type f | wc -l) seeds"
+done
