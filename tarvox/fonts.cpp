@@ -38,6 +38,8 @@ void RegisterFontSubstitutions()
 QFont SongFont(qreal pointSize, bool bold)
 {
     QFont font(kSongFamily);
+    // Where no substitute is installed either, the hint makes Qt fall back to a serif face.
+    font.setStyleHint(QFont::Serif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -46,6 +48,7 @@ QFont SongFont(qreal pointSize, bool bold)
 QFont KaiFont(qreal pointSize)
 {
     QFont font(kKaiFamily);
+    font.setStyleHint(QFont::Serif);
     font.setPointSizeF(pointSize);
     return font;
 }
