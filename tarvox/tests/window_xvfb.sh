@@ -53,10 +53,14 @@ result_area=81x25+104+254
 # The focus starts in the text box; Tab, Tab reaches the button and Space clicks it.
 xdotool type --delay 30 '01 03 00 00 00 01'
 xdotool key --delay 100 Tab Tab space
-sleep 0.5
+shown=0
+for _ in $(seq 50); do
+    [ "$(magenta_pixels "$result_area")" -gt 0 ] && shown=1 && break
+    sleep 0.2
+done
 import -window root "$screenshot"
 echo "screenshot: $screenshot"
-[ "$(magenta_pixels "$result_area")" -gt 0 ] || fail "no result shown after the click"
+[ "$shown" -eq 1 ] || fail "no result shown after the click"
 
 # Alt+F4 makes openbox ask the window to close; the program must end on its own with 0.
 xdotool key alt+F4
