@@ -1,0 +1,29 @@
+# Toolchain file: 64-bit Windows executables built with MinGW-w64 on Linux. The programs link
+# statically (C and C++ runtimes, threads), so an .exe runs under Wine without any DLL of the
+# toolchain. When Wine is installed, it is the emulator that ctest and GoogleTest's test
+# discovery run the .exe files with.
+
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(MINGW_TRIPLE x86_64-w64-mingw32)
+# The -posix variants use winpthreads for std::thread; -win32 is the fallback.
+find_program(CMAKE_C_COMPILER NAMES ${MINGW_TRIPLE}-gcc-posix ${MINGW_TRIPLE}-gcc-win32 ${MINGW_TRIPLE}-gcc REQUIRED)
+find_program(CMAKE_CXX_COMPILER NAMES ${MINGW_TRIPLE}-g++-posix ${MINGW_TRIPLE}-g++-win32 ${MINGW_TRIPLE}-g++ REQUIRED)
+find_program(CMAKE_RC_COMPILER NAMES ${MINGW_TRIPLE}-windres)
+
+# Libraries and headers of the target only; programs of the build machine.
+get_filename_component(MINGW_BIN_DIR "${CMAKE_CXX_COMPILER}" DIRECTORY)
+get_filename_component(MINGW_SYSROOT "${MINGW_BIN_DIR}/../${MINGW_TRIPLE}" ABSOLUTE)
+set(CMAKE_FIND_ROOT_PATH "${MINGW_SYSROOT}")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+find_program(WINE_PROGRAM NAMES wine64 wine)
+if(WINE_PROGRAM)
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${WINE_PROGRAM}")
+endif()
