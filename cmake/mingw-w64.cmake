@@ -8,8 +8,10 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(MINGW_TRIPLE x86_64-w64-mingw32)
 # The -posix variants use winpthreads for std::thread; -win32 is the fallback.
-find_program(CMAKE_C_COMPILER NAMES ${MINGW_TRIPLE}-gcc-posix ${MINGW_TRIPLE}-gcc-win32 ${MINGW_TRIPLE}-gcc REQUIRED)
-find_program(CMAKE_CXX_COMPILER NAMES ${MINGW_TRIPLE}-g++-posix ${MINGW_TRIPLE}-g++-win32 ${MINGW_TRIPLE}-g++ REQUIRED)
+find_program(CMAKE_C_COMPILER REQUIRED
+    NAMES ${MINGW_TRIPLE}-gcc-posix ${MINGW_TRIPLE}-gcc-win32 ${MINGW_TRIPLE}-gcc)
+find_program(CMAKE_CXX_COMPILER REQUIRED
+    NAMES ${MINGW_TRIPLE}-g++-posix ${MINGW_TRIPLE}-g++-win32 ${MINGW_TRIPLE}-g++)
 find_program(CMAKE_RC_COMPILER NAMES ${MINGW_TRIPLE}-windres)
 
 # Libraries and headers of the target only; programs of the build machine.

@@ -27,10 +27,14 @@ using Message = fuzz::RecordingView::Message;
 
 // Pieces of number and hex texts, special texts, and characters that only look like them.
 constexpr std::array<std::u16string_view, 36> kTokens{
-    u"0", u"1", u"5", u"9", u".", u"e", u"E", u"d", u"D", u"+", u"-", u" ",
-    u"\t", u"\n", u"\r", u"\v", u"\f", u"#", u"1.#INF", u"-1.#IND", u"1.#QNAN", u"3F800000",
-    u"7F800000", u"FFC00000", u"abc", u"0x", u"g", u"1e39", u"1e-46", u"3.4028235e38", u"\u00A0",
-    u"\u3000", u"\uFF10", u"\xD800", std::u16string_view(u"\0", 1), u","};
+    u"0",       u"1",        u"5",        u"9",        u".",
+    u"e",       u"E",        u"d",        u"D",        u"+",
+    u"-",       u" ",        u"\t",       u"\n",       u"\r",
+    u"\v",      u"\f",       u"#",        u"1.#INF",   u"-1.#IND",
+    u"1.#QNAN", u"3F800000", u"7F800000", u"FFC00000", u"abc",
+    u"0x",      u"g",        u"1e39",     u"1e-46",    u"3.4028235e38",
+    u"\u00A0",  u"\u3000",   u"\uFF10",   u"\xD800",   std::u16string_view(u"\0", 1),
+    u","};
 
 std::u16string ReadText(fuzz::ByteReader& reader) {
     const std::uint8_t header = reader.Byte();
@@ -46,7 +50,9 @@ std::u16string ReadText(fuzz::ByteReader& reader) {
     return text;
 }
 
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 // What the read direction must do, from the field texts and the value held before it.
 struct ReadModel {
@@ -62,14 +68,17 @@ ReadModel ModelRead(const fuzz::RecordingView& view, std::uint32_t heldBits) {
     model.hexText = view.FieldText(Field::Hex);
     model.floatBits = heldBits;
     if (model.hexText.size() > flonix::kHexFieldLimit) {
-        model.messages.push_back({std::u16string(flonix::messages::kHexTooLong), MessageIcon::Exclamation});
+        model.messages.push_back(
+            {std::u16string(flonix::messages::kHexTooLong), MessageIcon::Exclamation});
         model.focus.push_back(Field::Hex);
         return model;
     }
     const std::u16string floatText = view.FieldText(Field::Float);
-    const auto value = flonix::ParseFloatText(std::u16string_view(floatText).substr(0, flonix::kMaxFloatTextLength));
+    const auto value = flonix::ParseFloatText(
+        std::u16string_view(floatText).substr(0, flonix::kMaxFloatTextLength));
     if (!value) {
-        model.messages.push_back({std::u16string(flonix::messages::kNotANumber), MessageIcon::Exclamation});
+        model.messages.push_back(
+            {std::u16string(flonix::messages::kNotANumber), MessageIcon::Exclamation});
         model.focus.push_back(Field::Float);
         return model;
     }
@@ -89,11 +98,21 @@ public:
 
     void Step(fuzz::ByteReader& reader) {
         switch (reader.Byte() % 5) {
-        case 0: m_view.Type(Field::Hex, ReadText(reader)); break;
-        case 1: m_view.Type(Field::Float, ReadText(reader)); break;
-        case 2: HexToFloat(); break;
-        case 3: FloatToHex(); break;
-        default: CloseWithOk(); break;
+            case 0:
+                m_view.Type(Field::Hex, ReadText(reader));
+                break;
+            case 1:
+                m_view.Type(Field::Float, ReadText(reader));
+                break;
+            case 2:
+                HexToFloat();
+                break;
+            case 3:
+                FloatToHex();
+                break;
+            default:
+                CloseWithOk();
+                break;
         }
         FUZZ_CHECK(!m_view.typingHonoursLimit || m_view.text[0].size() <= flonix::kHexFieldLimit,
                    "the hex field holds " + fuzz::Describe(m_view.text[0]));
@@ -111,7 +130,9 @@ private:
     void HexToFloat() {
         ReadModel model = ModelRead(m_view, Bits(m_converter.m_floatValue));
         const auto bits = flonix::HexTextToBits(model.hexText);
-        if (!bits) model.messages.push_back({std::u16string(flonix::messages::kBadHexText), MessageIcon::None});
+        if (!bits)
+            model.messages.push_back(
+                {std::u16string(flonix::messages::kBadHexText), MessageIcon::None});
         Begin();
         m_converter.OnHexToFloat();
         Expect("↓", model, model.hexText, bits.value_or(model.floatBits), bits.has_value());
@@ -134,20 +155,23 @@ private:
 
     void Expect(const std::string& action, const ReadModel& model, const std::u16string& hexText,
                 std::uint32_t floatBits, bool fieldsWritten) {
-        const std::vector<Message> shown(m_view.messages.begin() + static_cast<std::ptrdiff_t>(m_firstMessage),
-                                         m_view.messages.end());
-        const std::vector<Field> focused(m_view.focusRequests.begin() + static_cast<std::ptrdiff_t>(m_firstFocus),
-                                         m_view.focusRequests.end());
+        const std::vector<Message> shown(
+            m_view.messages.begin() + static_cast<std::ptrdiff_t>(m_firstMessage),
+            m_view.messages.end());
+        const std::vector<Field> focused(
+            m_view.focusRequests.begin() + static_cast<std::ptrdiff_t>(m_firstFocus),
+            m_view.focusRequests.end());
         FUZZ_CHECK(shown.size() == model.messages.size(), action + ": wrong number of messages");
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            FUZZ_CHECK(shown[i].text == model.messages[i].text && shown[i].icon == model.messages[i].icon,
-                       action + ": message " + fuzz::Describe(shown[i].text) + " instead of " +
-                           fuzz::Describe(model.messages[i].text));
+            FUZZ_CHECK(
+                shown[i].text == model.messages[i].text && shown[i].icon == model.messages[i].icon,
+                action + ": message " + fuzz::Describe(shown[i].text) + " instead of " +
+                    fuzz::Describe(model.messages[i].text));
         }
         FUZZ_CHECK(focused == model.focus, action + ": wrong focus requests");
-        FUZZ_CHECK(m_converter.m_hexText == hexText,
-                   action + ": m_hexText is " + fuzz::Describe(m_converter.m_hexText) + " instead of " +
-                       fuzz::Describe(hexText));
+        FUZZ_CHECK(m_converter.m_hexText == hexText, action + ": m_hexText is " +
+                                                         fuzz::Describe(m_converter.m_hexText) +
+                                                         " instead of " + fuzz::Describe(hexText));
         FUZZ_CHECK(Bits(m_converter.m_floatValue) == floatBits, action + ": m_floatValue is wrong");
         if (fieldsWritten) {
             FUZZ_CHECK(m_view.text[0] == m_converter.m_hexText,
@@ -155,7 +179,8 @@ private:
             FUZZ_CHECK(m_view.text[1] == flonix::FormatFloatText(m_converter.m_floatValue),
                        action + ": the float field shows " + fuzz::Describe(m_view.text[1]));
         } else {
-            FUZZ_CHECK(m_view.fieldWrites == m_writesBefore && m_view.text[0] == m_fieldsBefore[0] &&
+            FUZZ_CHECK(m_view.fieldWrites == m_writesBefore &&
+                           m_view.text[0] == m_fieldsBefore[0] &&
                            m_view.text[1] == m_fieldsBefore[1],
                        action + ": a field was written although nothing may be written back");
         }
@@ -174,6 +199,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::ByteReader reader(data, size);
     Session session((reader.Byte() & 1) == 0);
-    while (!reader.AtEnd()) session.Step(reader);
+    while (!reader.AtEnd())
+        session.Step(reader);
     return 0;
 }

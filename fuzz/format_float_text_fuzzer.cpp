@@ -23,13 +23,16 @@ void CheckPattern(std::uint32_t bits) {
     const float value = std::bit_cast<float>(bits);
     const std::u16string text = flonix::FormatFloatText(value);
     const std::u16string expected = flonix::reference::ReferenceFormatFloatText(value);
-    FUZZ_CHECK(text == expected, "FormatFloatText(" + Hex(bits) + ") gives " + fuzz::Describe(text) +
-                                     ", the exact expansion " + fuzz::Describe(expected));
-    if (!std::isfinite(value)) return;
+    FUZZ_CHECK(text == expected, "FormatFloatText(" + Hex(bits) + ") gives " +
+                                     fuzz::Describe(text) + ", the exact expansion " +
+                                     fuzz::Describe(expected));
+    if (!std::isfinite(value))
+        return;
     // Six digits identify a single closely enough that its text reads back to the same text.
     const std::optional<float> reread = flonix::ParseFloatText(text);
-    FUZZ_CHECK(reread && flonix::FormatFloatText(*reread) == text,
-               "the text " + fuzz::Describe(text) + " of " + Hex(bits) + " does not read back to itself");
+    FUZZ_CHECK(
+        reread && flonix::FormatFloatText(*reread) == text,
+        "the text " + fuzz::Describe(text) + " of " + Hex(bits) + " does not read back to itself");
 }
 
 }  // namespace

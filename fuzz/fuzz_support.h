@@ -39,7 +39,8 @@ public:
     }
     std::uint32_t Word() {
         std::uint32_t word = 0;
-        for (int i = 0; i < 4; ++i) word |= std::uint32_t{Byte()} << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            word |= std::uint32_t{Byte()} << (8 * i);
         return word;
     }
 
@@ -73,7 +74,8 @@ inline std::string Describe(std::u16string_view text) {
 }  // namespace fuzz
 
 // The report is only built when the condition fails, so checks stay cheap in the hot path.
-#define FUZZ_CHECK(condition, report)               \
-    do {                                            \
-        if (!(condition)) ::fuzz::Fail(report);     \
+#define FUZZ_CHECK(condition, report) \
+    do {                              \
+        if (!(condition))             \
+            ::fuzz::Fail(report);     \
     } while (false)

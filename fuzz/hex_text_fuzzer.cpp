@@ -19,8 +19,10 @@ std::optional<std::uint32_t> ReferenceBits(std::u16string_view text) {
     std::uint32_t bits = 0;
     for (const char16_t c : text) {
         std::size_t value = kLowerDigits.find(c);
-        if (value == std::u16string_view::npos) value = kUpperDigits.find(c);
-        if (value == std::u16string_view::npos) return std::nullopt;
+        if (value == std::u16string_view::npos)
+            value = kUpperDigits.find(c);
+        if (value == std::u16string_view::npos)
+            return std::nullopt;
         bits = bits * 16 + static_cast<std::uint32_t>(value);
     }
     return bits;
@@ -30,7 +32,8 @@ std::optional<std::uint32_t> ReferenceBits(std::u16string_view text) {
 std::u16string CanonicalHex(std::u16string_view digits) {
     std::u16string text;
     for (const char16_t c : digits) {
-        if (text.empty() && c == u'0') continue;
+        if (text.empty() && c == u'0')
+            continue;
         const std::size_t lower = kLowerDigits.find(c);
         text += lower == std::u16string_view::npos ? c : kUpperDigits[lower];
     }
@@ -38,7 +41,8 @@ std::u16string CanonicalHex(std::u16string_view digits) {
 }
 
 std::string Hex(std::optional<std::uint32_t> bits) {
-    if (!bits) return "failure";
+    if (!bits)
+        return "failure";
     char text[16];
     std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(*bits));
     return text;

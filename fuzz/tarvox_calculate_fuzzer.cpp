@@ -25,13 +25,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A reflected CRC one input bit at a time: the bit entering is the register's low bit XOR the
 // data bit, least significant data bit first.
-std::uint32_t ReflectedCrc(const Bytes& bytes, std::uint32_t reversedPolynomial, std::uint32_t initial) {
+std::uint32_t ReflectedCrc(const Bytes& bytes, std::uint32_t reversedPolynomial,
+                           std::uint32_t initial) {
     std::uint32_t crc = initial;
     for (const std::uint8_t byte : bytes) {
         for (int bit = 0; bit < 8; ++bit) {
             const bool feedback = ((crc ^ (byte >> bit)) & 1u) != 0;
             crc >>= 1;
-            if (feedback) crc ^= reversedPolynomial;
+            if (feedback)
+                crc ^= reversedPolynomial;
         }
     }
     return crc;
@@ -44,7 +46,8 @@ std::uint32_t Crc8Msb(const Bytes& bytes) {
         for (int bit = 7; bit >= 0; --bit) {
             const bool feedback = (((crc >> 7) ^ (byte >> bit)) & 1u) != 0;
             crc = (crc << 1) & 0xFFu;
-            if (feedback) crc ^= 0x07u;
+            if (feedback)
+                crc ^= 0x07u;
         }
     }
     return crc;
@@ -52,14 +55,18 @@ std::uint32_t Crc8Msb(const Bytes& bytes) {
 
 std::int32_t ReferenceCode(int kind, const Bytes& bytes) {
     switch (kind) {
-    case 0: return static_cast<std::int32_t>(ReflectedCrc(bytes, 0xA001, 0xFFFF));
-    case 1: {
-        unsigned sum = 0;
-        for (const std::uint8_t byte : bytes) sum += byte;
-        return static_cast<std::int32_t>((256 - sum % 256) % 256);
-    }
-    case 2: return static_cast<std::int32_t>(Crc8Msb(bytes) ^ 0xFF);
-    default: return static_cast<std::int32_t>(ReflectedCrc(bytes, 0xA6BC, 0) ^ 0xFFFF);
+        case 0:
+            return static_cast<std::int32_t>(ReflectedCrc(bytes, 0xA001, 0xFFFF));
+        case 1: {
+            unsigned sum = 0;
+            for (const std::uint8_t byte : bytes)
+                sum += byte;
+            return static_cast<std::int32_t>((256 - sum % 256) % 256);
+        }
+        case 2:
+            return static_cast<std::int32_t>(Crc8Msb(bytes) ^ 0xFF);
+        default:
+            return static_cast<std::int32_t>(ReflectedCrc(bytes, 0xA6BC, 0) ^ 0xFFFF);
     }
 }
 
@@ -77,12 +84,16 @@ struct Reference {
 Reference Model(std::u16string_view typed) {
     Reference model;
     const std::size_t first = typed.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) return model;
-    const std::u16string_view trimmed = typed.substr(first, typed.find_last_not_of(u' ') - first + 1);
+    if (first == std::u16string_view::npos)
+        return model;
+    const std::u16string_view trimmed =
+        typed.substr(first, typed.find_last_not_of(u' ') - first + 1);
     model.trimmedLength = trimmed.size();
     for (char16_t c : trimmed) {
-        if (c == u' ') continue;
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+        if (c == u' ')
+            continue;
+        if (c >= u'A' && c <= u'Z')
+            c = static_cast<char16_t>(c + (u'a' - u'A'));
         model.normalized += c;
     }
     model.acceptable = !model.normalized.empty() && model.normalized.size() % 2 == 0;
@@ -96,7 +107,8 @@ Reference Model(std::u16string_view typed) {
                                                         digit(model.normalized[i + 1])));
     }
     if (model.acceptable) {
-        for (int kind = 0; kind < 4; ++kind) model.codes[kind] = ReferenceCode(kind, model.bytes);
+        for (int kind = 0; kind < 4; ++kind)
+            model.codes[kind] = ReferenceCode(kind, model.bytes);
     }
     return model;
 }
@@ -112,7 +124,8 @@ std::u16string UpperHex(std::int32_t value, int digits) {
 void CheckCalculation(std::u16string_view typed, const Reference& model, int index) {
     const tarvox::Calculation result = tarvox::Calculate(typed, index);
     const auto where = [&] {
-        return "Calculate(" + fuzz::Describe(typed.substr(0, 64)) + ", " + std::to_string(index) + "): ";
+        return "Calculate(" + fuzz::Describe(typed.substr(0, 64)) + ", " + std::to_string(index) +
+               "): ";
     };
     std::u16string_view message;
     if (model.trimmedLength > tarvox::kMaxTrimmedLength) {
@@ -120,37 +133,46 @@ void CheckCalculation(std::u16string_view typed, const Reference& model, int ind
     } else if (model.normalized.empty()) {
         message = tarvox::messages::kNoInput;
     } else if (index >= 0 && index < tarvox::kCheckCodeKindCount && !model.acceptable) {
-        message = index == 1 ? tarvox::messages::kNotHexCharacters : tarvox::messages::kNotHexDigits;
+        message =
+            index == 1 ? tarvox::messages::kNotHexCharacters : tarvox::messages::kNotHexDigits;
     }
     FUZZ_CHECK(result.message == message, where() + "message " + fuzz::Describe(result.message));
     const bool computes = message.empty() && index >= 0 && index < tarvox::kCheckCodeKindCount;
-    FUZZ_CHECK(result.computed == computes, where() + "computed " + std::to_string(result.computed));
-    if (!computes) return;
+    FUZZ_CHECK(result.computed == computes,
+               where() + "computed " + std::to_string(result.computed));
+    if (!computes)
+        return;
 
     const std::int32_t expected = model.codes[index];
     FUZZ_CHECK(result.value == expected, where() + "value " + std::to_string(result.value) +
                                              ", the bitwise reference " + std::to_string(expected));
     const bool fourDigits = index == 0 || index == 3;
-    FUZZ_CHECK((result.width == tarvox::CodeWidth::FourDigits) == fourDigits, where() + "wrong width");
-    const std::u16string shown = fourDigits ? tarvox::Code4Text(result.value) : tarvox::Code2Text(result.value);
-    FUZZ_CHECK(shown == UpperHex(result.value, fourDigits ? 4 : 2), where() + "shown as " + fuzz::Describe(shown));
+    FUZZ_CHECK((result.width == tarvox::CodeWidth::FourDigits) == fourDigits,
+               where() + "wrong width");
+    const std::u16string shown =
+        fourDigits ? tarvox::Code4Text(result.value) : tarvox::Code2Text(result.value);
+    FUZZ_CHECK(shown == UpperHex(result.value, fourDigits ? 4 : 2),
+               where() + "shown as " + fuzz::Describe(shown));
 }
 
 // The functions one by one on a text within the length limit.
 void CheckSteps(std::u16string_view typed, const Reference& model) {
     const std::u16string normalized = tarvox::NormalizeHexInput(typed);
-    FUZZ_CHECK(normalized == model.normalized, "NormalizeHexInput(" + fuzz::Describe(typed.substr(0, 64)) +
-                                                   ") gives " + fuzz::Describe(normalized.substr(0, 64)));
+    FUZZ_CHECK(normalized == model.normalized,
+               "NormalizeHexInput(" + fuzz::Describe(typed.substr(0, 64)) + ") gives " +
+                   fuzz::Describe(normalized.substr(0, 64)));
     FUZZ_CHECK(tarvox::ValidateHexInput(normalized) == model.acceptable,
                "ValidateHexInput(" + fuzz::Describe(normalized.substr(0, 64)) + ") differs");
-    if (!model.acceptable) return;
+    if (!model.acceptable)
+        return;
     const auto length = static_cast<std::int16_t>(normalized.size());
     const std::vector<std::int16_t> decoded = tarvox::DecodeHexBytes(normalized, length);
     FUZZ_CHECK(std::equal(decoded.begin(), decoded.end(), model.bytes.begin(), model.bytes.end()),
                "DecodeHexBytes(" + fuzz::Describe(normalized.substr(0, 64)) + ") differs");
     for (int kind = 0; kind < 4; ++kind) {
         FUZZ_CHECK(kCodes[kind](normalized, length) == model.codes[kind],
-                   "check code " + std::to_string(kind) + " of " + fuzz::Describe(normalized.substr(0, 64)) +
+                   "check code " + std::to_string(kind) + " of " +
+                       fuzz::Describe(normalized.substr(0, 64)) +
                        " differs from its bitwise reference");
     }
 }
@@ -168,7 +190,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (longText && !typed.empty()) {
         const std::size_t length = 32760 + longTextChoice % 16;
         std::u16string repeated;
-        while (repeated.size() < length) repeated += typed;
+        while (repeated.size() < length)
+            repeated += typed;
         repeated.resize(length);
         typed = std::move(repeated);
     }
@@ -181,6 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckSteps(typed, model);
-    for (int index = -1; index <= tarvox::kCheckCodeKindCount; ++index) CheckCalculation(typed, model, index);
+    for (int index = -1; index <= tarvox::kCheckCodeKindCount; ++index)
+        CheckCalculation(typed, model, index);
     return 0;
 }

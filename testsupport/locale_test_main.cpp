@@ -24,7 +24,8 @@ bool ApplyLocale(const char* name) {
     try {
         std::locale::global(std::locale(name));
     } catch (const std::exception& error) {
-        std::cerr << "TEST_LOCALE: std::locale(\"" << name << "\") failed: " << error.what() << '\n';
+        std::cerr << "TEST_LOCALE: std::locale(\"" << name << "\") failed: " << error.what()
+                  << '\n';
         return false;
     }
     const std::lconv* conventions = std::localeconv();
@@ -37,7 +38,8 @@ bool ApplyLocale(const char* name) {
 
 int main(int argc, char** argv) {
     if (const char* name = std::getenv("TEST_LOCALE"); name != nullptr && *name != '\0') {
-        if (!ApplyLocale(name)) return 2;
+        if (!ApplyLocale(name))
+            return 2;
     }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
