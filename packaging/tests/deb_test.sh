@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree and checks what it holds and what it declares.
+# Usage: deb_test.sh <cpack> <build dir> <empty scratch dir>
+set -euo pipefail
+
+cpack=$1
+build=$2
+out=$3/deb
+id=io.github.flonixtarvox
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+rm -rf "$out"
+(cd "$build" && "$cpack" -G DEB -B "$out" >/dev/null)
+deb=$out/flonix-tarvox_1.0_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb") in $out: $(ls "$out")"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+expected=(
+    ./usr/bin/Flonix
+    ./usr/bin/Tarvox
+)
+for program in Flonix Tarvox; do
+    expected+=(
+        ./usr/share/applications/$id.$program.desktop
+        ./usr/share/metainfo/$id.$program.metainfo.xml
+    )
+    for size in 16 32 256; do
+        expected+=(./usr/share/icons/hicolor/${size}x${size}/apps/$id.$program.png)
+    done
+done
+for path in "${expected[@]}"; do
+    grep -qxF "$path" <<<"$contents" || fail "$path is not in the package"
+done
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = flonix-tarvox ] || fail "package name is $(field Package)"
+[ "$(field Version)" = 1.0 ] || fail "version is $(field Version)"
+depends=$(field Depends)
+echo "Depends: $depends"
+# Worked out from the binaries: the Qt widgets library and the C library at least.
+grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$depends" || fail "Depends lacks libqt6widgets6"
+grep -Eq '(^|, )libc6( |,|$)' <<<"$depends" || fail "Depends lacks libc6"
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+grep -q 'fonts-noto-cjk' <<<"$recommends" || fail "Recommends lacks a CJK font"
+echo "PASS"
