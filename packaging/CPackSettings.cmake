@@ -18,7 +18,7 @@ set(CPACK_VERBATIM_VARIABLES ON)
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
-else()
+elseif(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
 endif()
 
