@@ -23,7 +23,7 @@ convert -size 1x1 \
 # Icon, 32 x 32: a navy tile with a row of bits on top (sign red, exponent green, fraction
 # cyan) and a yellow down arrow beside a white up arrow, the two conversion directions.
 convert -size 32x32 xc:none +antialias \
-    -fill '#000080' -stroke '#C0C0C0' -strokewidth 1 -draw 'roundrectangle 0,0 31,31 4,4' \
+    -fill '#000080' -stroke '#C0C0C0' -strokewidth 1 -draw 'rectangle 0,0 31,31' \
     -stroke none \
     -fill '#FF0000' -draw 'rectangle 4,4 6,9' \
     -fill '#00FF00' -draw 'rectangle 8,4 14,9' \

@@ -1,0 +1,617 @@
+// Widget tests of the Flonix dialogs on the offscreen platform: the real CConverterDlg and
+// CAboutDlg, driven by keys and clicks, with every message recorded instead of shown.
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "aboutdialog.h"
+#include "dialog.h"
+#include "helpfile.h"
+
+using flonix::CAboutDlg;
+using flonix::CConverterDlg;
+using flonix::MessageIcon;
+
+namespace {
+
+struct Message {
+    QString title;
+    QString text;
+    MessageIcon icon;
+};
+
+// The base name of this test program, which titles the message boxes it shows.
+const QString kProgramName = QStringLiteral("flonix_dialog_test");
+
+// Stands in for the desktop's handler of file URLs.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+// What a test saw of an About box while it was open.
+struct AboutSeen {
+    QString title;
+    bool modal = false;
+    QStringList texts;
+    QString buttonText;
+    bool buttonIsDefault = false;
+    QSize pictureSize;
+    QRect geometry;
+};
+
+AboutSeen Inspect(const CAboutDlg& about)
+{
+    AboutSeen seen;
+    seen.title = about.windowTitle();
+    seen.modal = QApplication::activeModalWidget() == &about;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        if (label->pixmap().isNull()) {
+            seen.texts.append(label->text());
+        } else {
+            seen.pictureSize = label->size();
+        }
+    }
+    if (const auto* ok = about.findChild<QPushButton*>()) {
+        seen.buttonText = ok->text();
+        seen.buttonIsDefault = ok->isDefault();
+    }
+    seen.geometry = about.geometry();
+    return seen;
+}
+
+}  // namespace
+
+class DialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void commands_data();
+    void commands();
+    void messagesHaveTitleAndIcon_data();
+    void messagesHaveTitleAndIcon();
+    void enterInAField_data();
+    void enterInAField();
+    void keysOnAButtonPressIt_data();
+    void keysOnAButtonPressIt();
+    void closingDoesNotRead_data();
+    void closingDoesNotRead();
+    void tabOrder();
+    void hexFieldTakesEightCharacters_data();
+    void hexFieldTakesEightCharacters();
+    void aboutBox_data();
+    void aboutBox();
+#ifndef Q_OS_WIN
+    void aboutBoxFromContextMenu();
+#endif
+    void helpOpensTheHelpFileBesideTheProgram();
+    void controlsStayInTheirBands();
+
+private:
+    QLineEdit* Edit(const char* name) const { return m_dlg->findChild<QLineEdit*>(name); }
+    QPushButton* Button(const char* name) const { return m_dlg->findChild<QPushButton*>(name); }
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void TypeInto(QLineEdit* edit, const QString& text);
+    // Steps: "hex:TEXT" or "float:TEXT" types into a field, "↓" or "↑" clicks that button.
+    void Run(const QStringList& steps);
+    QStringList MessageTexts() const;
+    // Calls `act` from the event loop once `find` returns a widget, so a test can act inside a
+    // modal run (menu or dialog) that it started and that blocks until closed.
+    void WhenOpen(std::function<QWidget*()> find, std::function<void(QWidget*)> act);
+
+    std::unique_ptr<CConverterDlg> m_dlg;
+    QList<Message> m_messages;
+    QList<QPointer<QTimer>> m_waits;
+};
+
+void DialogTest::init()
+{
+    m_messages.clear();
+    m_dlg = std::make_unique<CConverterDlg>(
+        [this](QWidget* owner, const QString& title, const QString& text, MessageIcon icon) {
+            QVERIFY(owner != nullptr);
+            m_messages.append({title, text, icon});
+        });
+    m_dlg->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+}
+
+void DialogTest::cleanup()
+{
+    for (const QPointer<QTimer>& wait : std::as_const(m_waits)) {
+        delete wait.data();
+    }
+    m_waits.clear();
+    m_dlg.reset();
+}
+
+void DialogTest::Key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = Focus();
+    QVERIFY(target != nullptr);
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+void DialogTest::TypeInto(QLineEdit* edit, const QString& text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void DialogTest::Run(const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step.startsWith(u"hex:")) {
+            TypeInto(Edit("IDC_HEX_TEXT"), step.mid(4));
+        } else if (step.startsWith(u"float:")) {
+            TypeInto(Edit("IDC_FLOAT_TEXT"), step.mid(6));
+        } else if (step == u"↓") {
+            QTest::mouseClick(Button("IDC_HEX_TO_FLOAT"), Qt::LeftButton);
+        } else if (step == u"↑") {
+            QTest::mouseClick(Button("IDC_FLOAT_TO_HEX"), Qt::LeftButton);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+}
+
+QStringList DialogTest::MessageTexts() const
+{
+    QStringList texts;
+    for (const Message& message : m_messages) {
+        texts.append(message.text);
+    }
+    return texts;
+}
+
+void DialogTest::WhenOpen(std::function<QWidget*()> find, std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    m_waits.append(timer);
+    connect(timer, &QTimer::timeout, timer, [timer, find = std::move(find), act = std::move(act)] {
+        if (QWidget* widget = find()) {
+            timer->stop();
+            act(widget);
+        }
+    });
+    timer->start(10);
+}
+
+void DialogTest::startState()
+{
+    QCOMPARE(m_dlg->windowTitle(), QStringLiteral("二进制浮点数转换"));
+    QCOMPARE(Edit("IDC_HEX_TEXT")->text(), QString());
+    QCOMPARE(Focus(), Edit("IDC_HEX_TEXT"));
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->text(), QStringLiteral("0"));
+    QCOMPARE(Edit("IDC_HEX_TEXT")->maxLength(), 8);
+    QCOMPARE(Edit("IDC_HEX_TEXT")->accessibleName(), QStringLiteral("十六进制数"));
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->accessibleName(), QStringLiteral("浮点数"));
+
+    QStringList groups;
+    for (const QGroupBox* group : m_dlg->findChildren<QGroupBox*>()) {
+        groups.append(group->title());
+    }
+    QCOMPARE(groups, QStringList({QStringLiteral("十六进制数"), QStringLiteral("浮点数")}));
+    QCOMPARE(Button("IDC_HEX_TO_FLOAT")->text(), QStringLiteral("↓"));
+    QCOMPARE(Button("IDC_FLOAT_TO_HEX")->text(), QStringLiteral("↑"));
+    QCOMPARE(Button("IDC_ABOUT")->text(), QStringLiteral("关于"));
+    for (const QPushButton* button : m_dlg->findChildren<QPushButton*>()) {
+        QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(button->text()));
+    }
+
+    QCOMPARE(m_dlg->minimumSize(), m_dlg->maximumSize());
+    const Qt::WindowFlags flags = m_dlg->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    const QList<QSize> iconSizes = m_dlg->windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
+    QVERIFY(iconSizes.contains(QSize(16, 16)));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void DialogTest::commands_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("hexAfter");
+    QTest::addColumn<QString>("floatAfter");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString notANumber = QStringLiteral("请键入一个数。");
+    const QString badHex = QStringLiteral("十六进制数输入错误!");
+
+    QTest::newRow("↓ pi") << QStringList{"hex:40490FDB", "↓"} << "40490FDB" << "3.14159"
+                          << QStringList();
+    QTest::newRow("↓ keeps the typed lower-case text")
+        << QStringList{"hex:3f800000", "↓"} << "3f800000" << "1" << QStringList();
+    QTest::newRow("↓ leading zeros implied")
+        << QStringList{"hex:1", "↓"} << "1" << "1.4013e-045" << QStringList();
+    QTest::newRow("↓ infinity") << QStringList{"hex:7F800000", "↓"} << "7F800000" << "1.#INF"
+                                << QStringList();
+    QTest::newRow("↓ indefinite NaN")
+        << QStringList{"hex:FFC00000", "↓"} << "FFC00000" << "-1.#IND" << QStringList();
+    QTest::newRow("↓ empty hex text") << QStringList{"hex:", "↓"} << "" << "0" << QStringList();
+    QTest::newRow("↓ letter that is no hex digit")
+        << QStringList{"hex:12G4", "float:2.5", "↓"} << "12G4" << "2.5" << QStringList{badHex};
+    QTest::newRow("↓ prefix 0x") << QStringList{"hex:0x10", "↓"} << "0x10" << "0"
+                                 << QStringList{badHex};
+    QTest::newRow("↓ sign") << QStringList{"hex:-1", "↓"} << "-1" << "0" << QStringList{badHex};
+    QTest::newRow("↓ unreadable float text, then converts")
+        << QStringList{"hex:3F800000", "float:abc", "↓"} << "3F800000" << "1"
+        << QStringList{notANumber};
+
+    QTest::newRow("↑ right after opening") << QStringList{"↑"} << "" << "0" << QStringList();
+    QTest::newRow("↑ pi") << QStringList{"float:3.14159", "↑"} << "40490FD0" << "3.14159"
+                          << QStringList();
+    QTest::newRow("↑ rewrites the float text")
+        << QStringList{"float: 2 ", "↑"} << "40000000" << "2" << QStringList();
+    QTest::newRow("↑ d exponent") << QStringList{"float:1d2", "↑"} << "42C80000" << "100"
+                                  << QStringList();
+    QTest::newRow("↑ overflow") << QStringList{"float:1e39", "↑"} << "7F800000" << "1.#INF"
+                                << QStringList();
+    QTest::newRow("↑ negative zero is refused")
+        << QStringList{"float:-0", "↑"} << "" << "0" << QStringList{notANumber};
+    QTest::newRow("↑ unreadable float text keeps the value held")
+        << QStringList{"hex:3F800000", "↓", "float:abc", "↑"} << "3F800000" << "1"
+        << QStringList{notANumber};
+
+    QTest::newRow("↓ then ↑ gives the pattern of the shown digits")
+        << QStringList{"hex:40490FDB", "↓", "↑"} << "40490FD0" << "3.14159" << QStringList();
+    QTest::newRow("↓ infinity, then ↑ refuses its text but converts the value")
+        << QStringList{"hex:7F800000", "↓", "↑"} << "7F800000" << "1.#INF"
+        << QStringList{notANumber};
+}
+
+void DialogTest::commands()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, hexAfter);
+    QFETCH(QString, floatAfter);
+    QFETCH(QStringList, messages);
+
+    Run(steps);
+
+    QCOMPARE(Edit("IDC_HEX_TEXT")->text(), hexAfter);
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->text(), floatAfter);
+    QCOMPARE(MessageTexts(), messages);
+    QVERIFY(m_dlg->isVisible());
+}
+
+void DialogTest::messagesHaveTitleAndIcon_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<MessageIcon>("icon");
+
+    QTest::newRow("hex text that is no pattern")
+        << QStringList{"hex:12G4", "↓"} << 0 << QStringLiteral("十六进制数输入错误!")
+        << MessageIcon::None;
+    QTest::newRow("float text that is no number")
+        << QStringList{"float:1,5", "↑"} << 0 << QStringLiteral("请键入一个数。")
+        << MessageIcon::Exclamation;
+    QTest::newRow("F1 without a help file")
+        << QStringList() << int(Qt::Key_F1) << QStringLiteral("启动帮助失败。")
+        << MessageIcon::Exclamation;
+}
+
+void DialogTest::messagesHaveTitleAndIcon()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(MessageIcon, icon);
+
+    Run(steps);
+    if (key != 0) {
+        Key(key);
+    }
+
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].title, kProgramName);
+    QCOMPARE(m_messages[0].text, text);
+    QCOMPARE(m_messages[0].icon, icon);
+}
+
+void DialogTest::enterInAField_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList none;
+    QTest::newRow("Enter, readable fields")
+        << QStringList{"hex:40490FDB"} << int(Qt::Key_Return) << true << none;
+    QTest::newRow("keypad Enter, readable fields")
+        << QStringList{"float:2.5"} << int(Qt::Key_Enter) << true << none;
+    // The read direction takes the hex text without checking its digits.
+    QTest::newRow("Enter, hex text with a non-digit")
+        << QStringList{"hex:12G4"} << int(Qt::Key_Return) << true << none;
+    QTest::newRow("Enter, unreadable float text")
+        << QStringList{"hex:1", "float:1e"} << int(Qt::Key_Return) << false
+        << QStringList{QStringLiteral("请键入一个数。")};
+}
+
+void DialogTest::enterInAField()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    QFETCH(QStringList, messages);
+
+    Run(steps);
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    Key(key, modifiers);
+
+    QCOMPARE(MessageTexts(), messages);
+    QCOMPARE(m_dlg->isVisible(), !closes);
+    if (closes) {
+        QCOMPARE(m_dlg->result(), int(QDialog::Accepted));
+    } else {
+        // The refused field has the focus with its whole text selected.
+        QLineEdit* floatEdit = Edit("IDC_FLOAT_TEXT");
+        QCOMPARE(Focus(), floatEdit);
+        QCOMPARE(floatEdit->selectedText(), floatEdit->text());
+    }
+}
+
+void DialogTest::keysOnAButtonPressIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("hexAfter");
+    QTest::addColumn<QString>("floatAfter");
+
+    QTest::newRow("Enter on ↓") << "hex:3F800000" << "IDC_HEX_TO_FLOAT" << int(Qt::Key_Return)
+                                << "3F800000" << "1";
+    QTest::newRow("Space on ↓") << "hex:3F800000" << "IDC_HEX_TO_FLOAT" << int(Qt::Key_Space)
+                                << "3F800000" << "1";
+    QTest::newRow("Enter on ↑") << "float:2" << "IDC_FLOAT_TO_HEX" << int(Qt::Key_Return)
+                                << "40000000" << "2";
+}
+
+void DialogTest::keysOnAButtonPressIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, hexAfter);
+    QFETCH(QString, floatAfter);
+
+    Run({typed});
+    Button(qPrintable(button))->setFocus(Qt::TabFocusReason);
+    Key(key);
+
+    QCOMPARE(Edit("IDC_HEX_TEXT")->text(), hexAfter);
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->text(), floatAfter);
+    QVERIFY(m_dlg->isVisible());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void DialogTest::closingDoesNotRead_data()
+{
+    QTest::addColumn<bool>("byEscape");
+
+    QTest::newRow("Esc") << true;
+    QTest::newRow("close box") << false;
+}
+
+void DialogTest::closingDoesNotRead()
+{
+    QFETCH(bool, byEscape);
+
+    Run({"float:abc"});
+    if (byEscape) {
+        Key(Qt::Key_Escape);
+    } else {
+        m_dlg->close();
+    }
+
+    QVERIFY(!m_dlg->isVisible());
+    QCOMPARE(m_dlg->result(), int(QDialog::Rejected));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void DialogTest::tabOrder()
+{
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        Key(Qt::Key_Tab);
+        order.append(Focus()->objectName());
+    }
+    QCOMPARE(order, QStringList({"IDC_FLOAT_TEXT", "IDC_HEX_TO_FLOAT", "IDC_FLOAT_TO_HEX",
+                                 "IDC_ABOUT", "IDC_HEX_TEXT"}));
+    // Tab into a field selects its text, as Windows dialogs do.
+    Key(Qt::Key_Tab);
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->selectedText(), QStringLiteral("0"));
+}
+
+void DialogTest::hexFieldTakesEightCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("typing a ninth character") << "123456789" << "" << "12345678";
+    QTest::newRow("pasting nine characters") << "" << "ABCDEF123" << "ABCDEF12";
+    QTest::newRow("pasting behind six typed") << "abcdef" << "123" << "abcdef12";
+}
+
+void DialogTest::hexFieldTakesEightCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+
+    QLineEdit* hex = Edit("IDC_HEX_TEXT");
+    QTest::keyClicks(hex, typed);
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(hex, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(hex->text(), expected);
+}
+
+void DialogTest::aboutBox_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<int>("closeKey");
+
+    QTest::newRow("click, closed with Enter") << false << int(Qt::Key_Return);
+    QTest::newRow("Space on the button, closed with Esc") << true << int(Qt::Key_Escape);
+}
+
+void DialogTest::aboutBox()
+{
+    QFETCH(bool, byKeyboard);
+    QFETCH(int, closeKey);
+
+    AboutSeen seen;
+    bool closed = false;
+    WhenOpen([] { return qobject_cast<CAboutDlg*>(QApplication::activeModalWidget()); },
+             [&](QWidget* widget) {
+                 auto* about = static_cast<CAboutDlg*>(widget);
+                 seen = Inspect(*about);
+                 // Keys go to the box's own focus widget: the platform may not have made
+                 // it the active window yet. F1 in the About box asks for help as well.
+                 QWidget* focus = about->focusWidget();
+                 QTest::keyClick(focus, Qt::Key_F1);
+                 QTest::keyClick(focus, static_cast<Qt::Key>(closeKey));
+                 closed = !about->isVisible();
+                 if (!closed) {
+                     about->reject();
+                 }
+             });
+
+    QPushButton* aboutButton = Button("IDC_ABOUT");
+    if (byKeyboard) {
+        aboutButton->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Space);
+    } else {
+        QTest::mouseClick(aboutButton, Qt::LeftButton);
+    }
+
+    QCOMPARE(seen.title, QStringLiteral("关于..."));
+    QVERIFY(seen.modal);
+    QVERIFY(seen.texts.contains(QStringLiteral("Flonix 1.0 版")));
+    QCOMPARE(seen.texts.size(), 5);
+    QCOMPARE(seen.buttonText, QStringLiteral("确定"));
+    QVERIFY(seen.buttonIsDefault);
+    QCOMPARE(seen.pictureSize, QSize(135, 70));
+    QVERIFY(closed);
+    QCOMPARE(MessageTexts(), QStringList{QStringLiteral("启动帮助失败。")});
+    // Centred over the converter dialog.
+    QVERIFY((seen.geometry.center() - m_dlg->geometry().center()).manhattanLength() <= 2);
+    // The converter dialog takes input again.
+    Run({"hex:3F800000", "↓"});
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->text(), QStringLiteral("1"));
+}
+
+#ifndef Q_OS_WIN
+void DialogTest::aboutBoxFromContextMenu()
+{
+    QStringList menuTexts;
+    QList<bool> separators;
+    WhenOpen([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+             [&](QWidget* widget) {
+                 auto* menu = static_cast<QMenu*>(widget);
+                 for (const QAction* action : menu->actions()) {
+                     menuTexts.append(action->text());
+                     separators.append(action->isSeparator());
+                 }
+                 // The mnemonic A chooses the item.
+                 QTest::keyClick(menu, Qt::Key_A);
+                 if (menu->isVisible()) {
+                     menu->close();
+                 }
+             });
+    QString aboutTitle;
+    WhenOpen([] { return qobject_cast<CAboutDlg*>(QApplication::activeModalWidget()); },
+             [&](QWidget* widget) {
+                 aboutTitle = widget->windowTitle();
+                 static_cast<CAboutDlg*>(widget)->reject();
+             });
+
+    const QPoint inside(m_dlg->width() / 2, m_dlg->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, m_dlg->mapToGlobal(inside));
+    QApplication::sendEvent(m_dlg.get(), &event);
+
+    QCOMPARE(separators, QList<bool>({true, false}));
+    QCOMPARE(menuTexts.value(1), QStringLiteral("关于 Flonix(&A)..."));
+    QCOMPARE(aboutTitle, QStringLiteral("关于..."));
+}
+#endif
+
+void DialogTest::helpOpensTheHelpFileBesideTheProgram()
+{
+    const QString path = flonix::HelpFilePath();
+    QCOMPARE(path, QDir(QCoreApplication::applicationDirPath()).filePath(kProgramName + ".HLP"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    const auto restore = qScopeGuard([&] {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QFile::remove(path);
+    });
+
+    Key(Qt::Key_F1);
+
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QVERIFY(m_messages.isEmpty());
+}
+
+void DialogTest::controlsStayInTheirBands()
+{
+    const QList<QGroupBox*> groups = m_dlg->findChildren<QGroupBox*>();
+    QCOMPARE(groups.size(), 2);
+    const QRect upper = groups[0]->geometry();
+    const QRect lower = groups[1]->geometry();
+    QVERIFY(m_dlg->rect().contains(upper) && m_dlg->rect().contains(lower));
+    QVERIFY(upper.contains(Edit("IDC_HEX_TEXT")->geometry()));
+    QVERIFY(lower.contains(Edit("IDC_FLOAT_TEXT")->geometry()));
+
+    QRect previous;
+    for (const char* name : {"IDC_HEX_TO_FLOAT", "IDC_FLOAT_TO_HEX", "IDC_ABOUT"}) {
+        const QRect button = Button(name)->geometry();
+        QVERIFY2(button.top() > upper.bottom() && button.bottom() < lower.top(), name);
+        QVERIFY2(previous.isNull() || button.left() > previous.right(), name);
+        previous = button;
+    }
+    QVERIFY(previous.right() < m_dlg->width());
+}
+
+QTEST_MAIN(DialogTest)
+#include "dialog_test.moc"
