@@ -134,48 +134,51 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 bool IsExponentLetter(char16_t c) { return c == u'e' || c == u'E' || c == u'd' || c == u'D'; }
 
-// The longest prefix of text[pos..] that is a decimal number, copied in the form the standard
-// reader takes (no "+", exponent letter "e"). Short enough to live on the stack: the text read
-// is at most 31 units.
+// Round to nearest single, ties to even; from halfway between the largest finite single and
+// 2^128 on, the result is infinite.
+float ToSingle(double value) {
+    constexpr double kOverflowFrom = 0x1.ffffffp127;  // 2^128 - 2^103
+    if (std::fabs(value) >= kOverflowFrom) {
+        return std::signbit(value) ? -std::numeric_limits<float>::infinity()
+                                   : std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(value);
+}
+
+// The longest prefix of text[pos..] that is a decimal number: where it lies, and its value as
+// its first significant digits times a power of ten.
 struct ScannedNumber {
     bool found = false;
     bool negative = false;
+    std::size_t begin = 0;
     std::size_t end = 0;
-    std::array<char, kMaxFloatTextLength + 1> chars;
-    std::size_t size = 0;
-    // The first significant digits as an integer and the power of ten that scales it; the
-    // value is exactly significand * 10^scale when significandExact.
-    std::uint64_t significand = 0;
+    std::uint64_t significand = 0;  // at most 18 digits
     int significandDigits = 0;
-    bool significandExact = true;
-    long long scale = 0;
+    bool significandExact = true;  // no non-zero digit was left out of the significand
+    long long scale = 0;           // saturated far beyond any double exponent
 };
 
-// Counters stay in locals: stores through char may alias any member of a struct.
 ScannedNumber ScanNumber(std::u16string_view text, std::size_t pos) {
     ScannedNumber number;
-    char* out = number.chars.data();
-    bool negative = false;
+    number.begin = pos;
     if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
-        negative = text[pos] == u'-';
+        number.negative = text[pos] == u'-';
         ++pos;
     }
     std::uint64_t significand = 0;
     int significandDigits = 0;
     bool exact = true;
     long long scale = 0;
-    int mantissaDigits = 0;
+    bool anyDigit = false;
     bool inFraction = false;
     for (; pos < text.size(); ++pos) {
         const char16_t c = text[pos];
         if (c == u'.' && !inFraction) {
             inFraction = true;
-            *out++ = '.';
             continue;
         }
         if (!IsDigit(c)) break;
-        *out++ = static_cast<char>(c);
-        ++mantissaDigits;
+        anyDigit = true;
         const unsigned digit = c - u'0';
         if (significand == 0 && digit == 0) {
             scale -= inFraction;  // a leading zero only moves the point
@@ -188,7 +191,7 @@ ScannedNumber ScanNumber(std::u16string_view text, std::size_t pos) {
             scale += !inFraction;
         }
     }
-    if (mantissaDigits == 0) return number;
+    if (!anyDigit) return ScannedNumber{};
 
     long long exponent = 0;
     std::size_t digitsFrom = pos + 1;
@@ -198,18 +201,13 @@ ScannedNumber ScanNumber(std::u16string_view text, std::size_t pos) {
     if (pos < text.size() && IsExponentLetter(text[pos]) && digitsFrom < text.size() &&
         IsDigit(text[digitsFrom])) {
         const bool negativeExponent = text[pos + 1] == u'-';
-        *out++ = 'e';
-        if (negativeExponent) *out++ = '-';
         for (pos = digitsFrom; pos < text.size() && IsDigit(text[pos]); ++pos) {
-            *out++ = static_cast<char>(text[pos]);
             exponent = std::min<long long>(exponent * 10 + (text[pos] - u'0'), 1'000'000'000);
         }
         if (negativeExponent) exponent = -exponent;
     }
     number.found = true;
-    number.negative = negative;
     number.end = pos;
-    number.size = static_cast<std::size_t>(out - number.chars.data());
     number.significand = significand;
     number.significandDigits = significandDigits;
     number.significandExact = exact;
@@ -217,51 +215,82 @@ ScannedNumber ScanNumber(std::u16string_view text, std::size_t pos) {
     return number;
 }
 
-// Exact when both operands are exact doubles: one IEEE operation rounds correctly.
-std::optional<double> FastExactValue(const ScannedNumber& number) {
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (FLT_EVAL_METHOD != 0 || !number.significandExact) return std::nullopt;
-    if (number.significand > (std::uint64_t{1} << 53) || number.scale < -22 || number.scale > 22) {
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr long long kLargestExactPower = 22;
+
+// With both operands exact doubles, one IEEE operation gives the correctly rounded double.
+std::optional<double> ExactDouble(const ScannedNumber& number) {
+    if (!number.significandExact || number.significand > (std::uint64_t{1} << 53) ||
+        number.scale < -kLargestExactPower || number.scale > kLargestExactPower) {
         return std::nullopt;
     }
     const auto significand = static_cast<double>(number.significand);
-    return number.scale < 0 ? significand / kPowersOfTen[-number.scale]
-                            : significand * kPowersOfTen[number.scale];
+    return number.scale < 0 ? significand / kExactPowersOfTen[-number.scale]
+                            : significand * kExactPowersOfTen[number.scale];
 }
 
-// The number's value rounded to the nearest double; magnitudes from 2^1024 on are infinite and
-// magnitudes below the smallest normal double read as +0.
-double NumberValue(const ScannedNumber& number) {
-    double magnitude = 0.0;
-    if (const auto exact = FastExactValue(number)) {
-        magnitude = *exact;
-    } else {
-        const char* end = number.chars.data() + number.size;
-        const auto [ptr, error] =
-            std::from_chars(number.chars.data(), end, magnitude, std::chars_format::general);
-        if (error == std::errc::result_out_of_range) {
-            // Out of range: the exponent of the first significant digit tells which way.
-            const long long leadingExponent = number.scale + number.significandDigits - 1;
-            magnitude = leadingExponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        } else if (error != std::errc{} || ptr != end) {
-            magnitude = 0.0;  // cannot happen: the scanner passes on only what the reader takes
+// A few roundings give a double within a few units in its last place of the value. Unless it
+// lies near a point where rounding to single changes direction (halfway between two singles),
+// the correctly rounded double rounds to the same single, and the exact double is not needed.
+std::optional<float> SingleFromNearbyDouble(const ScannedNumber& number) {
+    constexpr long long kScaleReach = 3 * kLargestExactPower;
+    if (number.scale < -kScaleReach || number.scale > kScaleReach) return std::nullopt;
+    double value = static_cast<double>(number.significand);
+    long long scale = number.scale;
+    for (; scale > kLargestExactPower; scale -= kLargestExactPower) value *= 1e22;
+    for (; scale < -kLargestExactPower; scale += kLargestExactPower) value /= 1e22;
+    value = scale < 0 ? value / kExactPowersOfTen[-scale] : value * kExactPowersOfTen[scale];
+    // Below this, singles are subnormal and their halfway points lie elsewhere.
+    if (value < 0x1p-125) return std::nullopt;
+    // A single's halfway points are the doubles whose low 29 fraction bits are 1 followed by
+    // 28 zeros; stay well clear of them (the error above is below 4 units).
+    constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
+    const std::uint64_t low = std::bit_cast<std::uint64_t>(value) & (2 * kHalfway - 1);
+    if ((low > kHalfway ? low - kHalfway : kHalfway - low) <= 64) return std::nullopt;
+    return ToSingle(number.negative ? -value : value);
+}
+
+// The correctly rounded double by the standard reader, given the number in its syntax.
+double DoubleFromStandardReader(std::u16string_view text, const ScannedNumber& number) {
+    std::array<char, kMaxFloatTextLength + 1> chars;
+    std::size_t size = 0;
+    for (std::size_t pos = number.begin; pos < number.end; ++pos) {
+        const char16_t c = text[pos];
+        if (c == u'+' || c == u'-') {
+            if (pos != number.begin) chars[size++] = static_cast<char>(c);  // exponent sign
+        } else {
+            chars[size++] = IsExponentLetter(c) ? 'e' : static_cast<char>(c);
         }
     }
-    if (magnitude < std::numeric_limits<double>::min()) return 0.0;
-    return number.negative ? -magnitude : magnitude;
+    double magnitude = 0.0;
+    const char* end = chars.data() + size;
+    const auto [ptr, error] = std::from_chars(chars.data(), end, magnitude, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        // The exponent of the first significant digit tells overflow from underflow.
+        const long long leadingExponent = number.scale + number.significandDigits - 1;
+        magnitude = leadingExponent >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (error != std::errc{} || ptr != end) {
+        magnitude = 0.0;  // cannot happen: the scanner passes on only what the reader takes
+    }
+    return magnitude;
 }
 
-// Round to nearest single, ties to even; from halfway between the largest finite single and
-// 2^128 on, the result is infinite.
-float ToSingle(double value) {
-    constexpr double kOverflowFrom = 0x1.ffffffp127;  // 2^128 - 2^103
-    if (std::fabs(value) >= kOverflowFrom) {
-        return std::signbit(value) ? -std::numeric_limits<float>::infinity()
-                                   : std::numeric_limits<float>::infinity();
+// The number rounded to the nearest double, then to the nearest single; nothing when that
+// double is zero. Magnitudes from 2^1024 on are infinite; magnitudes below the smallest normal
+// double read as zero.
+std::optional<float> NonZeroSingle(std::u16string_view text, const ScannedNumber& number) {
+    if (number.significand == 0) return std::nullopt;
+    if (FLT_EVAL_METHOD == 0) {
+        if (const auto exact = ExactDouble(number)) {
+            return ToSingle(number.negative ? -*exact : *exact);
+        }
+        if (const auto single = SingleFromNearbyDouble(number)) return single;
     }
-    return static_cast<float>(value);
+    const double magnitude = DoubleFromStandardReader(text, number);
+    if (magnitude < std::numeric_limits<double>::min()) return std::nullopt;
+    return ToSingle(number.negative ? -magnitude : magnitude);
 }
 
 }  // namespace
@@ -313,13 +342,13 @@ std::optional<float> ParseFloatText(std::u16string_view text) {
     while (pos < text.size() && IsWhiteSpace(text[pos])) ++pos;
 
     const ScannedNumber number = ScanNumber(text, pos);
-    const double value = number.found ? NumberValue(number) : 0.0;
+    const auto single = number.found ? NonZeroSingle(text, number) : std::nullopt;
     pos = number.found ? number.end : pos;
     while (pos < text.size() && IsSpaceOrTab(text[pos])) ++pos;
 
-    const bool accepted = (value != 0.0 || startsWithZero) && pos == text.size();
-    // One return keeps the result in registers.
-    return accepted ? std::optional<float>(ToSingle(value)) : std::nullopt;
+    // A zero is a number only when written with a leading "0"; it then has no sign.
+    const bool accepted = (single || startsWithZero) && pos == text.size();
+    return accepted ? std::optional<float>(single.value_or(0.0f)) : std::nullopt;
 }
 
 }  // namespace flonix
