@@ -9,18 +9,7 @@ set -euo pipefail
 
 program=$1
 folder=$2
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/../../testsupport/x11session.sh"
 
 # Prints "left top right bottom" of a window's frame on the screen: the client area's
 # absolute position and size (xwininfo) grown by the frame extents that openbox announces.
@@ -58,18 +47,11 @@ copy_field() {
     xclip -o -selection clipboard 2>/dev/null || true
 }
 
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_window_manager
 
-"$program" &
-program_pid=$!
-pids+=("$program_pid")
+start_program "$program"
 
-dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^二进制浮点数转换$' | head -n 1) ||
+dialog=$(wait_for_window '^二进制浮点数转换$') ||
     fail "no window titled 二进制浮点数转换 appeared"
 xdotool windowactivate --sync "$dialog"
 sleep 0.5
@@ -88,7 +70,7 @@ screenshot "$folder/flonix-window.png" "$dialog"
 
 # Tab three times from the float field reaches "关于"; Space opens the About box over it.
 xdotool key --delay 100 Tab Tab Tab space
-about=$(timeout 30 xdotool search --sync --onlyvisible --name '^关于\.\.\.$' | head -n 1) ||
+about=$(wait_for_window '^关于\.\.\.$') ||
     fail "no About box appeared"
 sleep 0.5
 screenshot "$folder/flonix-about.png" "$dialog" "$about"
@@ -100,8 +82,5 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 xdotool key Escape
-timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after Esc"
-status=0
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with $status"
+expect_clean_exit
 echo "PASS"

@@ -8,18 +8,7 @@ set -euo pipefail
 
 program=$1
 screenshot=$2
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/../../testsupport/x11session.sh"
 
 # Counts the pure magenta pixels (the result label's colour) in a region of the client area.
 magenta_pixels() {
@@ -27,18 +16,11 @@ magenta_pixels() {
         grep -c -i '#FF00FF' || true
 }
 
-openbox --config-file /dev/null >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_window_manager
 
-"$program" &
-program_pid=$!
-pids+=("$program_pid")
+start_program "$program"
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvox$' | head -n 1) ||
+window=$(wait_for_window '^Tarvox$') ||
     fail "no window titled Tarvox appeared"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -64,8 +46,5 @@ echo "screenshot: $screenshot"
 
 # Alt+F4 makes openbox ask the window to close; the program must end on its own with 0.
 xdotool key alt+F4
-status=0
-timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after Alt+F4"
-wait "$program_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with $status"
+expect_clean_exit
 echo "PASS"
