@@ -34,9 +34,19 @@ start_program() {
     pids+=("$program_pid")
 }
 
-# Prints the id of the first visible window whose title matches the regular expression.
+# Prints the id of the first visible window whose title matches the regular expression. A
+# loaded machine can take long to start a sanitizer build, hence the generous wait; when none
+# appears, what the display shows and whether the program still runs go to stderr.
 wait_for_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    if timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; then
+        return 0
+    fi
+    {
+        echo "no window matching '$1'; the program is $(kill -0 "$program_pid" 2>/dev/null ||
+            echo "not ")running; windows on $DISPLAY:"
+        xwininfo -root -tree | grep -E '^ +0x' | head -20
+    } >&2
+    return 1
 }
 
 # Waits for the program to end by itself and fails unless it ended with status 0.
