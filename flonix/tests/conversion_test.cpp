@@ -10,16 +10,14 @@
 
 #include "reference_format.h"
 
+#include "utf8_text.h"
+
 namespace flonix {
 namespace {
 
 using namespace std::string_view_literals;
 
-std::string Narrow(std::u16string_view text) {
-    std::string narrow;
-    for (char16_t c : text) narrow += c < 0x80 ? static_cast<char>(c) : '?';
-    return narrow;
-}
+using test_support::Utf8;
 
 // ---- Hex text ---------------------------------------------------------------------------
 
@@ -48,7 +46,7 @@ TEST(HexTextToBits, ReadsDigitsOfEitherCaseAndRefusesEverythingElse) {
         {u"a\0"sv, std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Narrow(c.text));
+        SCOPED_TRACE(Utf8(c.text));
         EXPECT_EQ(HexTextToBits(c.text), c.bits);
     }
 }
@@ -129,7 +127,7 @@ TEST(FormatFloatText, MatchesTheExactExpansionReferenceOnASample) {
         const std::u16string expected = reference::ReferenceFormatFloatText(value);
         const std::u16string actual = FormatFloatText(value);
         if (actual != expected) {
-            ADD_FAILURE() << std::hex << bits << ": " << Narrow(actual) << " != " << Narrow(expected);
+            ADD_FAILURE() << std::hex << bits << ": " << Utf8(actual) << " != " << Utf8(expected);
             return false;
         }
         return true;
@@ -188,7 +186,7 @@ TEST(ParseFloatText, ReadsNumbersAndRoundsThroughDouble) {
         {u"1e99999999999999999999", 0x7F800000},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Narrow(c.text));
+        SCOPED_TRACE(Utf8(c.text));
         const auto value = ParseFloatText(c.text);
         ASSERT_TRUE(value.has_value());
         EXPECT_EQ(std::bit_cast<std::uint32_t>(*value), c.bits);
@@ -215,14 +213,14 @@ TEST(ParseFloatText, RefusesWhatIsNotANumberAndZerosNotStartingWithZero) {
         u"\xD800" u"5",  // a lone surrogate
     };
     for (const auto text : refused) {
-        SCOPED_TRACE(Narrow(text));
+        SCOPED_TRACE(Utf8(text));
         EXPECT_FALSE(ParseFloatText(text).has_value());
     }
 }
 
 TEST(ParseFloatText, PassesOverLeadingWhiteSpaceOfEveryKindBeforeTheNumber) {
     for (const std::u16string_view text : {u"\n5", u" \r\n\v\f5", u"\t 5 \t"}) {
-        SCOPED_TRACE(Narrow(text));
+        SCOPED_TRACE(Utf8(text));
         EXPECT_EQ(ParseFloatText(text), 5.0f);
     }
 }

@@ -7,26 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "utf8_text.h"
+
 namespace flonix {
 namespace {
 
-std::string Narrow(std::u16string_view text) {
-    std::string narrow;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            narrow += static_cast<char>(c);
-        } else {  // UTF-8, so that messages read as they are shown
-            if (c < 0x800) {
-                narrow += static_cast<char>(0xC0 | c >> 6);
-            } else {
-                narrow += static_cast<char>(0xE0 | c >> 12);
-                narrow += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            }
-            narrow += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return narrow;
-}
+using test_support::Utf8;
 
 const char* Name(Field field) { return field == Field::Hex ? "hex" : "float"; }
 
@@ -49,11 +35,11 @@ public:
             stored.resize(hexLimit);
         }
         (field == Field::Hex ? hexText : floatText) = stored;
-        log.push_back(std::string("set ") + Name(field) + " " + Narrow(text));
+        log.push_back(std::string("set ") + Name(field) + " " + Utf8(text));
     }
     void SetHexFieldLimit(int maxCharacters) override { hexLimit = maxCharacters; }
     void ShowMessage(std::u16string_view text, MessageIcon icon) override {
-        log.push_back("message " + Narrow(text) + (icon == MessageIcon::Exclamation ? " (!)" : ""));
+        log.push_back("message " + Utf8(text) + (icon == MessageIcon::Exclamation ? " (!)" : ""));
     }
     void FocusAndSelectAll(Field field) override {
         log.push_back(std::string("focus ") + Name(field));
@@ -100,7 +86,7 @@ TEST_F(ConverterTest, HexToFloatStoresThePatternAndKeepsTheTypedHex) {
         {u"FFC00000", 0xFFC00000, u"-1.#IND"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Narrow(c.hex));
+        SCOPED_TRACE(Utf8(c.hex));
         Type(c.hex, u"0");
         converter.OnHexToFloat();
         EXPECT_EQ(HeldBits(), c.bits);  // NaN payloads and negative zero survive
@@ -111,7 +97,7 @@ TEST_F(ConverterTest, HexToFloatStoresThePatternAndKeepsTheTypedHex) {
 
 TEST_F(ConverterTest, HexToFloatRefusesANonDigitAndWritesNothing) {
     for (const std::u16string_view hex : {u"12G4", u"0x10", u" 1", u"-1"}) {
-        SCOPED_TRACE(Narrow(hex));
+        SCOPED_TRACE(Utf8(hex));
         Type(hex, u"2.5");
         view.log.clear();
         converter.OnHexToFloat();
@@ -138,7 +124,7 @@ TEST_F(ConverterTest, FloatToHexWritesThePatternAndTheValuesOwnText) {
         {u"1e39", u"7F800000", u"1.#INF"},      {u"16777217", u"4B800000", u"1.67772e+007"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Narrow(c.typed));
+        SCOPED_TRACE(Utf8(c.typed));
         Type(u"", c.typed);
         converter.OnFloatToHex();
         EXPECT_EQ(view.hexText, c.hex);
@@ -148,7 +134,7 @@ TEST_F(ConverterTest, FloatToHexWritesThePatternAndTheValuesOwnText) {
 
 TEST_F(ConverterTest, FloatToHexAfterARefusedNumberConvertsTheValueStillHeld) {
     for (const std::u16string_view typed : {u"-0", u"", u"abc", u"1,5", u"inf", u"1e-400"}) {
-        SCOPED_TRACE(Narrow(typed));
+        SCOPED_TRACE(Utf8(typed));
         converter.m_floatValue = 1.0f;
         Type(u"ABC", typed);
         view.log.clear();
