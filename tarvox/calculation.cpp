@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include <array>
+#include <utility>
 
 #include "checkcodes.h"
 #include "hexinput.h"
@@ -43,7 +44,7 @@ Calculation Calculate(std::u16string_view typed, int chooserIndex) {
         result.message = messages::kInputTooLong;
         return result;
     }
-    const std::u16string normalized = NormalizeHexInput(typed);
+    std::u16string normalized = NormalizeHexInput(typed);
     if (normalized.empty()) {
         result.message = messages::kNoInput;
         return result;
@@ -59,6 +60,8 @@ Calculation Calculate(std::u16string_view typed, int chooserIndex) {
     result.computed = true;
     result.value = entry.algorithm(normalized, static_cast<std::int16_t>(normalized.size()));
     result.width = entry.width;
+    result.kind = static_cast<CheckCodeKind>(chooserIndex);
+    result.normalized = std::move(normalized);
     return result;
 }
 

@@ -22,6 +22,10 @@ struct Calculation {
     bool computed = false;
     std::int32_t value = 0;
     CodeWidth width = CodeWidth::FourDigits;
+    // Set only when a code was computed: the entry that computed it and the text it was
+    // computed over (NormalizeHexInput's result), for the copy menu's texts.
+    CheckCodeKind kind = CheckCodeKind::ModbusCrc;
+    std::u16string normalized;
 };
 
 // Length check, normalisation, empty test, chooser index (anything outside 0..3 stops without

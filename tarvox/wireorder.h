@@ -1,0 +1,47 @@
+// The texts of a result's copy menu and tooltip: the code's bytes in the order they go on the
+// wire, and the whole frame with its code appended. The ModBus RTU and DNP3 CRCs are sent low
+// byte first, while the window shows them high byte first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calculation.h"
+
+namespace tarvox {
+
+// The copy menu's entries.
+namespace copy_menu {
+inline constexpr std::u16string_view kCopyCode = u"复制校验码";
+inline constexpr std::u16string_view kCopyWireOrder = u"复制发送顺序";
+inline constexpr std::u16string_view kCopyFrame = u"复制完整报文";
+}  // namespace copy_menu
+
+// The code's bytes in transmission order as upper-case hex pairs separated by one space:
+// "84 0A" for the four-digit 0x0A84, "FB" for the two-digit 0xFB.
+std::u16string WireOrderText(std::int32_t value, CodeWidth width);
+
+// "发送顺序（低位在前）：84 0A" for four-digit codes, "发送顺序：FB" for two-digit ones.
+std::u16string WireOrderToolTip(std::int32_t value, CodeWidth width);
+
+// Whether the entry's code is appended to the frame as it stands (ModBus RTU and ASCII);
+// DNP3 and CDT frames place their codes in blocks, so a whole frame is not offered for them.
+bool OffersFullFrame(CheckCodeKind kind);
+
+// The frame's bytes from a validated normalised text, upper case and space-separated, followed
+// by the code in wire order: "01 03 00 00 00 01 84 0A".
+std::u16string FrameWithCodeText(std::u16string_view normalized, std::int32_t value,
+                                 CodeWidth width);
+
+// What each entry of the copy menu puts on the clipboard for one computed result.
+struct CopyTexts {
+    std::u16string code;   // as the window shows it (Code4Text / Code2Text)
+    std::u16string wire;   // WireOrderText
+    std::u16string frame;  // FrameWithCodeText, or empty when OffersFullFrame is false
+};
+
+// Precondition: calculation.computed.
+CopyTexts CopyTextsOf(const Calculation& calculation);
+
+}  // namespace tarvox
