@@ -37,11 +37,31 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/)
 
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    option.rect = rect().adjusted(2, 2, -2, -2);
-    if (isDown()) {
-        option.rect.translate(1, 1);
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    const QRect inside = rect().adjusted(2, 2, -2, -2).translated(shift);
+
+    // The picture at its own size, one image pixel per device-independent pixel and never
+    // blended: the style would shrink it to fit inside the border and smooth it. Centred in
+    // the whole button (an odd spare pixel goes to the right), a 64-pixel picture overlaps the
+    // 2-pixel border of a 65-pixel button; its white ground hides those border pixels.
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    const QPixmap picture = icon().pixmap(iconSize(), 1.0, mode);
+    const QSize pictureSize = picture.deviceIndependentSize().toSize();
+    const QPoint pictureAt((width() - pictureSize.width()) / 2 + shift.x(), inside.top() + 2);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(QRect(pictureAt, pictureSize), picture);
+
+    // The caption below, where QToolButton's text-under-icon layout puts it: the picture keeps
+    // two pixels above and below, and the caption band overlaps that last margin row.
+    const QRect caption = inside.adjusted(0, pictureSize.height() + 3, 0, -1);
+    int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) {
+        alignment |= Qt::TextHideMnemonic;
     }
-    painter.drawControl(QStyle::CE_ToolButtonLabel, option);
+    painter.setFont(option.font);
+    style()->drawItemText(&painter, caption, alignment, option.palette,
+                          option.state.testFlag(QStyle::State_Enabled), option.text,
+                          QPalette::ButtonText);
 
     if (hasFocus()) {
         // A dotted rectangle inside the border; some styles instead tint the whole face.

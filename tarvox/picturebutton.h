@@ -1,6 +1,6 @@
-// A command button that shows its picture centred above its caption on a flat face in the
-// palette's Button colour, and, like a focused Windows button, clicks on Space and on Enter;
-// it is never a default or cancel button.
+// A command button that shows its picture (its icon, pixel for pixel at iconSize()) centred
+// above its caption on a flat face in the palette's Button colour, and, like a focused Windows
+// button, clicks on Space and on Enter; it is never a default or cancel button.
 #pragma once
 
 #include <QToolButton>
