@@ -39,8 +39,19 @@ strip=(-strip -define png:exclude-chunks=date,time)
     -fill '#e05040' -draw "rectangle 39,47 46,53" \
     "${strip[@]}" -type TrueColor BMP3:calculate.bmp
 
-# Icon: the same calculator reduced to the 16 colours of the classic palette.
-"${im[@]}" -size 32x32 xc:white \
+# Icon: the same calculator in the 16 colours of the classic VGA palette, drawn without
+# antialiasing and mapped onto exactly those colours; the PNG and the .ico are written from the
+# same indexed image, so the window icon and the file icon show the same pixels.
+palette=$(mktemp --suffix=.png)
+icon=$(mktemp --suffix=.miff)
+trap 'rm -f "$palette" "$icon"' EXIT
+"${im[@]}" -size 1x1 \
+    xc:'#000000' xc:'#800000' xc:'#008000' xc:'#808000' \
+    xc:'#000080' xc:'#800080' xc:'#008080' xc:'#C0C0C0' \
+    xc:'#808080' xc:'#FF0000' xc:'#00FF00' xc:'#FFFF00' \
+    xc:'#0000FF' xc:'#FF00FF' xc:'#00FFFF' xc:'#FFFFFF' \
+    +append "$palette"
+"${im[@]}" -size 32x32 xc:white +antialias \
     -fill '#000080' -stroke '#000000' -strokewidth 1 -draw "roundrectangle 5,1 26,30 3,3" \
     -fill '#00ff00' -stroke none -draw "rectangle 8,4 23,10" \
     -fill none -stroke '#008000' -strokewidth 2 -draw "polyline 11,7 14,9 20,5" \
@@ -50,7 +61,6 @@ strip=(-strip -define png:exclude-chunks=date,time)
     -draw "rectangle 8,25 11,27" -draw "rectangle 14,25 17,27" \
     -fill '#ffff00' -draw "rectangle 20,13 23,22" \
     -fill '#ff0000' -draw "rectangle 20,25 23,27" \
-    +dither -colors 16 "${strip[@]}" icon16.miff
-"${im[@]}" icon16.miff "${strip[@]}" PNG8:tarvox.png
-"${im[@]}" icon16.miff -type Palette -depth 4 tarvox.ico
-rm -f icon16.miff
+    -dither None -remap "$palette" "${strip[@]}" "$icon"
+"${im[@]}" "$icon" "${strip[@]}" -define png:bit-depth=4 -define png:color-type=3 PNG8:tarvox.png
+"${im[@]}" "$icon" -type Palette tarvox.ico
