@@ -1,6 +1,7 @@
 #include "converterapp.h"
 
 #include "dialog.h"
+#include "qttranslations.h"
 
 namespace flonix {
 
@@ -15,6 +16,7 @@ bool CConverterApp::InitInstance()
     // title, onto the top edge of the fields.
     setStyle(QStringLiteral("Windows"));
 #endif
+    InstallQtTranslations(*this);
     CConverterDlg dlg;
     dlg.exec();
     return false;

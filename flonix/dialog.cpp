@@ -12,6 +12,7 @@
 #include "dialogfont.h"
 #include "dialogunits.h"
 #include "helpfile.h"
+#include "singlelineedit.h"
 #include "windowplacement.h"
 
 #ifdef Q_OS_WIN
@@ -35,10 +36,10 @@ void AddGroup(QWidget* parent, const QString& title, QRect geometry)
     group->setGeometry(geometry);
 }
 
-QLineEdit* AddEdit(QWidget* parent, const QString& objectName, const QString& accessibleName,
-                   QRect geometry)
+SingleLineEdit* AddEdit(QWidget* parent, const QString& objectName,
+                        const QString& accessibleName, QRect geometry)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new SingleLineEdit(parent);
     edit->setObjectName(objectName);
     edit->setAccessibleName(accessibleName);
     edit->setGeometry(geometry);
@@ -90,6 +91,9 @@ CConverterDlg::CConverterDlg(MessagePresenter presentMessage, QWidget* parent)
                                  units.ToPixels(35, 30, 25, 15));
     auto* about = AddButton(this, QStringLiteral("IDC_ABOUT"), QStringLiteral("关于"),
                             units.ToPixels(70, 30, 30, 15));
+    // A screen reader reads the arrows as arrows; their names say what they convert.
+    hexToFloat->setAccessibleName(QStringLiteral("十六进制数转浮点数"));
+    floatToHex->setAccessibleName(QStringLiteral("浮点数转十六进制数"));
 
     // The float field comes second although it lies below the buttons.
     setTabOrder(m_hexEdit, m_floatEdit);

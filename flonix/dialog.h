@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace flonix {
 
+class SingleLineEdit;
+
 // The string IDS_ABOUTBOX (101): text of the About item added to the system menu.
 inline constexpr char16_t IDS_ABOUTBOX[] = u"关于 Flonix(&A)...";
 // Command id of that item; the window system uses the low four bits of system commands.
@@ -60,8 +62,8 @@ private:
     MessagePresenter m_presentMessage;
     bool m_initialised = false;
 
-    QLineEdit* m_hexEdit = nullptr;
-    QLineEdit* m_floatEdit = nullptr;
+    SingleLineEdit* m_hexEdit = nullptr;
+    SingleLineEdit* m_floatEdit = nullptr;
 };
 
 }  // namespace flonix

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "x11frame.h"
+
 namespace flonix {
 namespace {
 
@@ -41,7 +43,10 @@ void CentreWindow(QWidget& window, const QWidget* over)
 {
     const QRect area = (over != nullptr ? over->screen() : window.screen())->availableGeometry();
     const QRect target = over != nullptr ? over->frameGeometry() : area;
-    const QMargins frame = FrameMargins(over != nullptr ? *over : window);
+    // An X11 window manager adds the frame only when the window is mapped, but tells its
+    // size when asked before; elsewhere (Windows) the frame is known once the window exists.
+    const QMargins frame =
+        RequestX11FrameExtents(window).value_or(FrameMargins(over != nullptr ? *over : window));
     window.setGeometry(
         QRect(CentredClientPosition(window.size(), frame, target, area), window.size()));
 }

@@ -19,7 +19,8 @@ QPoint CentredClientPosition(QSize clientSize, QMargins frame, QRect target, QRe
 
 // Centres a top-level window that is about to be shown over `over`, or on the work area of
 // its screen when `over` is null, keeping it inside that work area. The window system's frame
-// is taken from `over` or from the window itself, as far as it is already known.
+// is the one an X11 window manager announces for the window; elsewhere it is taken from
+// `over` or from the window itself, as far as it is already known.
 void CentreWindow(QWidget& window, const QWidget* over);
 
 }  // namespace flonix

@@ -5,7 +5,9 @@
 #include "messages.h"
 #include "picturebutton.h"
 #include "qtext.h"
+#include "singlelineedit.h"
 #include "twips.h"
+#include "x11frame.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@
 #include <QWindow>
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -51,7 +54,7 @@ frmCrc::frmCrc(QWidget* parent)
     setFont(SongFont(10.5));
 
     // Created in tab order: the text box, the chooser, the button, then the labels.
-    txtinput = new QLineEdit(this);
+    txtinput = new tarvox::SingleLineEdit(this);
     txtinput->setObjectName(QStringLiteral("txtinput"));
     txtinput->setGeometry(TwipsRect(360, 600, 8775, 375));
     txtinput->setFont(SongFont(12));
@@ -118,12 +121,20 @@ void frmCrc::setMessagePresenter(tarvox::MessagePresenter presenter)
 
 void frmCrc::ShowCode4(std::int32_t value)
 {
-    lblOutput->setText(tarvox::ToQString(tarvox::Code4Text(value)));
+    ShowCode(tarvox::ToQString(tarvox::Code4Text(value)));
 }
 
 void frmCrc::ShowCode2(std::int32_t value)
 {
-    lblOutput->setText(tarvox::ToQString(tarvox::Code2Text(value)));
+    ShowCode(tarvox::ToQString(tarvox::Code2Text(value)));
+}
+
+void frmCrc::ShowCode(const QString& code)
+{
+    lblOutput->setText(code);
+    // The label's name is its caption, so a screen reader hears the caption with the code;
+    // setting the name tells it that the name changed, and it announces the new result.
+    lblOutput->setAccessibleName(Label1->text() + code);
 }
 
 void frmCrc::paintEvent(QPaintEvent* /*event*/)
@@ -140,9 +151,16 @@ void frmCrc::CentreOnScreen()
     if (screen == nullptr) {
         return;
     }
+    // An X11 window manager adds the frame only when the window is shown, but tells its size
+    // when asked before; the client area then goes where the centred frame leaves it.
+    if (const std::optional<QMargins> frame = tarvox::RequestX11FrameExtents(*this)) {
+        const QRect whole = rect().marginsAdded(*frame);
+        setGeometry(QRect(screen->geometry().center() - whole.center(), size()));
+        return;
+    }
     // move() places the frame, so the frame is what gets centred. Creating the native window
-    // lets Windows report the frame now; an X11 window manager adds it only after the window
-    // is shown, so there the margins are still zero and the client area is centred instead.
+    // lets Windows report the frame now; elsewhere the margins may still be zero, and the
+    // client area is centred instead.
     winId();
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     const QRect whole = rect().marginsAdded(frame);

@@ -43,6 +43,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ShowCode(const QString& code);
     void CentreOnScreen();
     void Form_Load();
     void cmdcalculate_Click();

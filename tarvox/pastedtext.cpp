@@ -2,8 +2,7 @@
 
 namespace tarvox {
 
-std::u16string_view FirstLineOfPaste(std::u16string_view pasted)
-{
+std::u16string_view FirstLineOfPaste(std::u16string_view pasted) {
     return pasted.substr(0, pasted.find_first_of(u"\r\n"));
 }
 

@@ -28,8 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasteRow{"TrailingCarriageReturn", u"40490FDB\r", u"40490FDB"},
         PasteRow{"BreakInTheMiddle", u"4049\n0FDB", u"4049"},
         PasteRow{"FirstOfSeveralBreaks", u"3.14\r\n2.71\n", u"3.14"},
-        PasteRow{"LeadingBreak", u"\n40490FDB", u""},
-        PasteRow{"OnlyABreak", u"\r\n", u""}, PasteRow{"Empty", u"", u""},
+        PasteRow{"LeadingBreak", u"\n40490FDB", u""}, PasteRow{"OnlyABreak", u"\r\n", u""},
+        PasteRow{"Empty", u"", u""},
         // Only CR and LF end a line; other separators and tabs stay for the checks to refuse.
         PasteRow{"TabIsKept", u"3.14\t", u"3.14\t"},
         PasteRow{"UnicodeLineSeparatorIsKept", u"3.14\u2028", u"3.14\u2028"}),

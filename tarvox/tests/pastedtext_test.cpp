@@ -28,8 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasteRow{"TrailingCarriageReturn", u"01 03 00 00 00 01\r", u"01 03 00 00 00 01"},
         PasteRow{"BreakInTheMiddle", u"01 03\n00 00 00 01", u"01 03"},
         PasteRow{"FirstOfSeveralBreaks", u"01\r\n03\n00", u"01"},
-        PasteRow{"LeadingBreak", u"\n01 03 00 00 00 01", u""},
-        PasteRow{"OnlyABreak", u"\r\n", u""}, PasteRow{"Empty", u"", u""},
+        PasteRow{"LeadingBreak", u"\n01 03 00 00 00 01", u""}, PasteRow{"OnlyABreak", u"\r\n", u""},
+        PasteRow{"Empty", u"", u""},
         // Only CR and LF end a line; other separators and tabs stay for the checks to refuse.
         PasteRow{"TabIsKept", u"01\t03", u"01\t03"},
         PasteRow{"UnicodeLineSeparatorIsKept", u"01\u202803", u"01\u202803"}),

@@ -1,0 +1,43 @@
+// The dialog's edit fields: one line of text. Text pasted or dropped into them goes in up to
+// its first line break, whichever way it comes (Ctrl+V or Shift+Insert, the context menu's
+// Paste, drag and drop, the X11 selection with the middle button); typed text is untouched.
+#pragma once
+
+#include <functional>
+
+#include <QClipboard>
+#include <QLineEdit>
+
+class QMenu;
+
+namespace flonix {
+
+class SingleLineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    // Adds a field's own items to its context menu, which starts as Qt's standard edit menu.
+    using ContextMenuHook = std::function<void(QMenu& menu)>;
+
+    explicit SingleLineEdit(QWidget* parent = nullptr);
+
+    void SetContextMenuHook(ContextMenuHook hook);
+
+    // The menu that a right click opens: Qt's standard edit menu with its Paste item taking
+    // the first line only, then the hook's items. The caller owns it.
+    QMenu* CreateContextMenu();
+
+    // Inserts the first line of the clipboard's text, or of the X11 selection, as Paste does.
+    void PasteFirstLine(QClipboard::Mode mode = QClipboard::Clipboard);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    ContextMenuHook m_contextMenuHook;
+};
+
+}  // namespace flonix
