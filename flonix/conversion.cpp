@@ -315,7 +315,10 @@ std::u16string BitsToHexText(std::uint32_t bits) {
 }
 
 std::u16string FormatFloatText(float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return FormatFloatBits(std::bit_cast<std::uint32_t>(value));
+}
+
+std::u16string FormatFloatBits(std::uint32_t bits) {
     const bool negative = (bits >> 31) != 0;
     const std::uint32_t biasedExponent = (bits >> 23) & 0xFF;
     const std::uint32_t fraction = bits & 0x7FFFFF;

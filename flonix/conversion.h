@@ -22,6 +22,9 @@ std::u16string BitsToHexText(std::uint32_t bits);
 // Six significant digits, halves away from zero, three-digit signed exponents ("1e+006"),
 // "1.#INF", "-1.#INF", "1.#QNAN", "-1.#QNAN" and "-1.#IND" for the special values.
 std::u16string FormatFloatText(float value);
+// FormatFloatText of the value with this pattern, without passing it through a float, so that a
+// signalling NaN stays one wherever floats go through x87 registers.
+std::u16string FormatFloatBits(std::uint32_t bits);
 
 // A decimal number with optional sign, point and e/E/d/D exponent, with spaces or tabs around
 // it. A zero is accepted only when written with a leading "0". Only the first 31 UTF-16 units

@@ -1,6 +1,5 @@
 #include "exchange.h"
 
-#include <bit>
 #include <new>
 
 #include "conversion.h"
@@ -40,7 +39,8 @@ bool Converter::ReadFieldsOrThrow() {
 void Converter::WriteFields() {
     UpdateField(Field::Hex, m_hexText);
     m_view.SetHexFieldLimit(kHexFieldLimit);
-    UpdateField(Field::Float, FormatFloatText(m_floatValue));
+    UpdateField(Field::Float, FormatFloatBits(m_floatValue.bits()));
+    m_view.FloatValueWritten(m_floatValue.bits());
 }
 
 // Leaves a field that already shows the text alone, so its caret and selection stay.
@@ -55,13 +55,13 @@ void Converter::OnHexToFloat() {
         m_view.ShowMessage(messages::kBadHexText, MessageIcon::None);
         return;
     }
-    m_floatValue = std::bit_cast<float>(*bits);
+    m_floatValue = SingleValue::FromBits(*bits);
     WriteFields();
 }
 
 void Converter::OnFloatToHex() {
     ReadFields();  // after a refused float text the value still held is converted
-    m_hexText = BitsToHexText(std::bit_cast<std::uint32_t>(m_floatValue));
+    m_hexText = BitsToHexText(m_floatValue.bits());
     WriteFields();
 }
 

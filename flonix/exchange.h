@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "singlevalue.h"
+
 namespace flonix {
 
 enum class Field { Hex, Float };
@@ -29,6 +31,9 @@ public:
     virtual void ShowMessage(std::u16string_view text, MessageIcon icon) = 0;
     // Gives the field the keyboard focus with its whole text selected.
     virtual void FocusAndSelectAll(Field field) = 0;
+    // Called at the end of every WriteFields with the pattern of the value held, e.g. to
+    // describe it in the float field's tooltip.
+    virtual void FloatValueWritten(std::uint32_t /*bits*/) {}
 };
 
 // Holds the converter's two members and runs the exchange and the commands on a view.
@@ -45,7 +50,8 @@ public:
     void OnFloatToHex();
 
     std::u16string m_hexText;
-    float m_floatValue = 0.0f;
+    // Held by its pattern, so that "↓" stores every pattern unchanged on any CPU.
+    SingleValue m_floatValue;
 
 private:
     bool ReadFieldsOrThrow();
