@@ -1,27 +1,36 @@
 // Widget tests of the Flonix dialogs on the offscreen platform: the real CConverterDlg and
 // CAboutDlg, driven by keys and clicks, with every message recorded instead of shown.
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "aboutdialog.h"
 #include "dialog.h"
 #include "helpfile.h"
+#include "qttranslations.h"
+#include "singlelineedit.h"
 
 using flonix::CAboutDlg;
 using flonix::CConverterDlg;
@@ -80,6 +89,34 @@ AboutSeen Inspect(const CAboutDlg& about)
     return seen;
 }
 
+// Every control of `window` that Tab reaches, as "objectName: the name a screen reader reads".
+QStringList FocusableNames(QWidget& window)
+{
+    QStringList names;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(&window) && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+            names.append(widget->objectName() + QStringLiteral(": ")
+                         + (iface != nullptr ? iface->text(QAccessible::Name) : QString()));
+        }
+    }
+    return names;
+}
+
+// A context menu's items without their shortcut column; a separator is "".
+QStringList MenuTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    return texts;
+}
+
+// Qt's standard edit menu of a field in English, the texts the C locale gets.
+const QStringList kEnglishEditMenu = {"&Undo",  "&Redo",  "", "Cu&t",      "&Copy",
+                                      "&Paste", "Delete", "", "Select All"};
+
 }  // namespace
 
 class DialogTest : public QObject {
@@ -111,6 +148,15 @@ private slots:
     void helpOpensTheHelpFileBesideTheProgram();
     void controlsStayInTheirBands();
 
+    void focusableControlsHaveNames();
+    void fieldsExposeTheirTexts();
+    void pasteTakesTheFirstLine_data();
+    void pasteTakesTheFirstLine();
+    void pastedLinesConvert();
+    void contextMenuHookAddsItems();
+    void qtTextsFollowTheLocale_data();
+    void qtTextsFollowTheLocale();
+
 private:
     QLineEdit* Edit(const char* name) const { return m_dlg->findChild<QLineEdit*>(name); }
     QPushButton* Button(const char* name) const { return m_dlg->findChild<QPushButton*>(name); }
@@ -119,6 +165,9 @@ private:
     void TypeInto(QLineEdit* edit, const QString& text);
     // Steps: "hex:TEXT" or "float:TEXT" types into a field, "↓" or "↑" clicks that button.
     void Run(const QStringList& steps);
+    // Clears the field, then pastes `text` through the clipboard by `path`: "Ctrl+V",
+    // "Shift+Insert", "menu" (the context menu's Paste item) or "drop" (dragged text).
+    void PasteInto(QLineEdit* edit, const QString& text, const QString& path);
     QStringList MessageTexts() const;
     // Calls `act` from the event loop once `find` returns a widget, so a test can act inside a
     // modal run (menu or dialog) that it started and that blocks until closed.
@@ -179,6 +228,48 @@ void DialogTest::Run(const QStringList& steps)
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }
+    }
+}
+
+void DialogTest::PasteInto(QLineEdit* edit, const QString& text, const QString& path)
+{
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->clear();
+    if (path == u"drop") {
+        // Dragged in from another program: it enters the field, then is dropped there.
+        QMimeData data;
+        data.setText(text);
+        const QPoint inside(edit->width() / 2, edit->height() / 2);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(inside, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(inside, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QVERIFY(drop.isAccepted());
+        return;
+    }
+    QApplication::clipboard()->setText(text);
+    if (path == u"Ctrl+V") {
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (path == u"Shift+Insert") {
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (path == u"menu") {
+        // A right click opens the menu without blocking; its Paste item is chosen from it.
+        const QPoint inside(2, 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, edit->mapToGlobal(inside));
+        QApplication::sendEvent(edit, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text().startsWith(QStringLiteral("&Paste"));
+        });
+        QVERIFY(paste != actions.end() && (*paste)->isEnabled());
+        (*paste)->trigger();
+        menu->close();
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown paste path ") + path));
     }
 }
 
@@ -611,6 +702,156 @@ void DialogTest::controlsStayInTheirBands()
         previous = button;
     }
     QVERIFY(previous.right() < m_dlg->width());
+}
+
+void DialogTest::focusableControlsHaveNames()
+{
+    // What a screen reader reads for each control: what it is or does, never a bare arrow.
+    QCOMPARE(FocusableNames(*m_dlg),
+             QStringList({"IDC_HEX_TEXT: 十六进制数", "IDC_FLOAT_TEXT: 浮点数",
+                          "IDC_HEX_TO_FLOAT: 十六进制数转浮点数",
+                          "IDC_FLOAT_TO_HEX: 浮点数转十六进制数", "IDC_ABOUT: 关于"}));
+    QCOMPARE(Button("IDC_HEX_TO_FLOAT")->text(), QStringLiteral("↓"));
+    QCOMPARE(Button("IDC_FLOAT_TO_HEX")->text(), QStringLiteral("↑"));
+
+    QStringList aboutNames;
+    WhenOpen([] { return qobject_cast<CAboutDlg*>(QApplication::activeModalWidget()); },
+             [&](QWidget* widget) {
+                 aboutNames = FocusableNames(*widget);
+                 static_cast<CAboutDlg*>(widget)->reject();
+             });
+    QTest::mouseClick(Button("IDC_ABOUT"), Qt::LeftButton);
+    QCOMPARE(aboutNames, QStringList{"IDOK: 确定"});
+}
+
+void DialogTest::fieldsExposeTheirTexts()
+{
+    Run({"hex:40490FDB", "↓"});
+
+    for (const auto& [name, text] : {std::pair("IDC_HEX_TEXT", "40490FDB"),
+                                     std::pair("IDC_FLOAT_TEXT", "3.14159")}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Edit(name));
+        QVERIFY2(iface != nullptr, name);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Value), QString::fromUtf8(text));
+        QAccessibleTextInterface* textInterface = iface->textInterface();
+        QVERIFY2(textInterface != nullptr, name);
+        QCOMPARE(textInterface->text(0, textInterface->characterCount()), QString::fromUtf8(text));
+    }
+}
+
+void DialogTest::pasteTakesTheFirstLine_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+
+    const QString hex = QStringLiteral("IDC_HEX_TEXT");
+    const QString number = QStringLiteral("IDC_FLOAT_TEXT");
+    QTest::newRow("hex, Ctrl+V, LF") << hex << "Ctrl+V" << "40490FDB\n" << "40490FDB";
+    QTest::newRow("hex, Shift+Insert, CR LF") << hex << "Shift+Insert" << "3F80\r\n" << "3F80";
+    QTest::newRow("hex, context menu, CR") << hex << "menu" << "1\r" << "1";
+    QTest::newRow("hex, dropped, LF") << hex << "drop" << "40490FDB\n" << "40490FDB";
+    QTest::newRow("hex, twelve digits before the break, cut to eight")
+        << hex << "Ctrl+V" << "0123456789AB\nCDEF" << "01234567";
+    QTest::newRow("hex, break first, nothing goes in") << hex << "Ctrl+V" << "\n40490FDB" << "";
+    QTest::newRow("hex, dropped, break first, nothing goes in")
+        << hex << "drop" << "\r\n40490FDB" << "";
+    QTest::newRow("float, Ctrl+V, LF") << number << "Ctrl+V" << "3.14\n" << "3.14";
+    QTest::newRow("float, context menu, break in the middle")
+        << number << "menu" << "3.14\n2.71" << "3.14";
+    QTest::newRow("float, dropped, CR LF") << number << "drop" << "2.5\r\n" << "2.5";
+    QTest::newRow("float, context menu, no break, all of it")
+        << number << "menu" << "1e10" << "1e10";
+}
+
+void DialogTest::pasteTakesTheFirstLine()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, path);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+
+    PasteInto(Edit(qPrintable(field)), pasted, path);
+
+    QCOMPARE(Edit(qPrintable(field))->text(), expected);
+}
+
+void DialogTest::pastedLinesConvert()
+{
+    // Lines copied with their line break, e.g. from a log.
+    PasteInto(Edit("IDC_HEX_TEXT"), QStringLiteral("40490FDB\n"), QStringLiteral("Ctrl+V"));
+    Run({"↓"});
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->text(), QStringLiteral("3.14159"));
+
+    PasteInto(Edit("IDC_FLOAT_TEXT"), QStringLiteral("3.14\r\n"), QStringLiteral("Ctrl+V"));
+    Run({"↑"});
+    QCOMPARE(Edit("IDC_HEX_TEXT")->text(), QStringLiteral("4048F5C3"));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void DialogTest::contextMenuHookAddsItems()
+{
+    auto* hex = qobject_cast<flonix::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
+    auto* number = qobject_cast<flonix::SingleLineEdit*>(Edit("IDC_FLOAT_TEXT"));
+    QVERIFY(hex != nullptr && number != nullptr);
+    int chosen = 0;
+    hex->SetContextMenuHook([&chosen](QMenu& menu) {
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Extra"), [&chosen] { ++chosen; });
+    });
+
+    const std::unique_ptr<QMenu> hexMenu(hex->CreateContextMenu());
+    QCOMPARE(MenuTexts(*hexMenu), kEnglishEditMenu + QStringList({"", "Extra"}));
+    hexMenu->actions().constLast()->trigger();
+    QCOMPARE(chosen, 1);
+    // The hook belongs to its field.
+    const std::unique_ptr<QMenu> floatMenu(number->CreateContextMenu());
+    QCOMPARE(MenuTexts(*floatMenu), kEnglishEditMenu);
+}
+
+void DialogTest::qtTextsFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("menu");
+
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << QStringList({"撤消(&U)", "重做(&R)", "", "剪切(&T)", "复制(&C)",
+                                           "粘贴(&P)", "删除", "", "全选"});
+    QTest::newRow("en_US") << "en_US" << kEnglishEditMenu;
+}
+
+void DialogTest::qtTextsFollowTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, menu);
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    std::unique_ptr<QTranslator> translator(flonix::InstallQtTranslations(*qApp));
+    const auto restore = qScopeGuard([&] {
+        translator.reset();
+        QLocale::setDefault(before);
+    });
+    if (translator == nullptr) {
+        const QString missing = QStringLiteral("no qtbase catalogue for %1 in %2")
+                                    .arg(locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+#ifdef Q_OS_WIN
+        // A Qt kit built from qtbase alone comes without catalogues.
+        QSKIP(qPrintable(missing));
+#else
+        QFAIL(qPrintable(missing + QStringLiteral(" (Debian: qt6-translations-l10n)")));
+#endif
+    }
+
+    auto* hex = qobject_cast<flonix::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
+    QVERIFY(hex != nullptr);
+    const std::unique_ptr<QMenu> contextMenu(hex->CreateContextMenu());
+    QCOMPARE(MenuTexts(*contextMenu), menu);
+    // The program's own texts stay Chinese.
+    QCOMPARE(m_dlg->windowTitle(), QStringLiteral("二进制浮点数转换"));
+    QCOMPARE(Button("IDC_ABOUT")->text(), QStringLiteral("关于"));
 }
 
 QTEST_MAIN(DialogTest)

@@ -1,19 +1,34 @@
 // The Tarvox window driven by keys and clicks on the offscreen platform: its start state and
 // layout, the click flow with its results and refusals, and the keyboard.
 #include "form.h"
+#include "qttranslations.h"
+#include "singlelineedit.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
+#ifdef TARVOX_TEST_PLATFORM_ACCESSIBILITY
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#endif
+
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -27,6 +42,35 @@ const QString kNoInput = QStringLiteral("没有代码输入");
 const QString kNotHexDigits = QStringLiteral("请输入完整的十六进制数字！");
 const QString kNotHexCharacters = QStringLiteral("请输入完整的十六进制字符！");
 const QString kInputTooLong = QStringLiteral("输入的代码过长，最多32767个字符！");
+const QString kRequest = QStringLiteral("01 03 00 00 00 01");
+
+// A context menu's items without their shortcut column; a separator is "".
+QStringList menuTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    return texts;
+}
+
+#ifdef TARVOX_TEST_PLATFORM_ACCESSIBILITY
+// The accessibility events the window sends while a test listens: the object, the event and
+// the object's name at that moment, which is what a screen reader announces.
+struct Announcement {
+    QObject* object;
+    QAccessible::Event type;
+    QString name;
+};
+std::vector<Announcement> g_announcements;
+
+void recordAnnouncement(QAccessibleEvent* event)
+{
+    QAccessibleInterface* iface = event->accessibleInterface();
+    g_announcements.push_back(
+        {event->object(), event->type(), iface != nullptr ? iface->text(QAccessible::Name) : QString()});
+}
+#endif
 
 }  // namespace
 
@@ -58,8 +102,19 @@ private slots:
     void changingEntryKeepsResult();
     void messageBoxIsModalWarningWithOneOk();
 
+    void focusableControlsHaveNames();
+    void resultIsNamedForScreenReaders();
+    void newResultIsAnnounced();
+    void pasteTakesTheFirstLine_data();
+    void pasteTakesTheFirstLine();
+    void qtTextsFollowTheLocale_data();
+    void qtTextsFollowTheLocale();
+
 private:
     void type(const QString& text);
+    // Clears the text box, then pastes `text` by `path`: "Ctrl+V" or "Shift+Insert" from the
+    // clipboard, "menu" (the context menu's Paste item) or "drop" (text dragged in).
+    void paste(const QString& text, const QString& path);
     void choose(int entry);
     void calculate();
 
@@ -96,6 +151,48 @@ void FormTest::type(const QString& text)
         }
     }
     QCOMPARE(m_form->txtinput->text(), text);
+}
+
+void FormTest::paste(const QString& text, const QString& path)
+{
+    QLineEdit* box = m_form->txtinput;
+    box->setFocus();
+    box->clear();
+    if (path == QLatin1String("drop")) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint inside(box->width() / 2, box->height() / 2);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(inside, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(inside, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        QVERIFY(drop.isAccepted());
+        return;
+    }
+    QApplication::clipboard()->setText(text);
+    if (path == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (path == QLatin1String("Shift+Insert")) {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (path == QLatin1String("menu")) {
+        // A right click opens the menu without blocking; its Paste item is chosen from it.
+        const QPoint inside(2, 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+        QApplication::sendEvent(box, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        const QList<QAction*> actions = menu->actions();
+        const auto item = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text().startsWith(QLatin1String("&Paste"));
+        });
+        QVERIFY(item != actions.end() && (*item)->isEnabled());
+        (*item)->trigger();
+        menu->close();
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown paste path ") + path));
+    }
 }
 
 void FormTest::choose(int entry)
@@ -474,6 +571,191 @@ void FormTest::messageBoxIsModalWarningWithOneOk()
     QCOMPARE(buttonCount, qsizetype{1});
     QVERIFY(modal);
     QVERIFY(m_form->lblOutput->text().isEmpty());
+}
+
+void FormTest::focusableControlsHaveNames()
+{
+    // What a screen reader reads for each control that Tab reaches: its name, then the
+    // caption that labels it.
+    QStringList read;
+    for (QWidget* widget : m_form->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(m_form.get()) || (widget->focusPolicy() & Qt::TabFocus) == 0) {
+            continue;
+        }
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(iface != nullptr, qPrintable(widget->objectName()));
+        QString line = widget->objectName() + QStringLiteral(": ") + iface->text(QAccessible::Name);
+        for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
+            line += QStringLiteral(" / ") + label->text(QAccessible::Name);
+        }
+        read.append(line);
+    }
+#ifdef Q_OS_UNIX
+    // On Linux a chooser's name is its current entry, and the caption comes as its label.
+    const QString chooser = QStringLiteral("cooChoose: ModBus CRC / 请选择校验协议：");
+#else
+    const QString chooser = QStringLiteral("cooChoose: 请选择校验协议： / 请选择校验协议：");
+#endif
+    QCOMPARE(read, QStringList({QStringLiteral("txtinput: 请输入需要校验的代码： / 请输入需要校验的代码："),
+                                chooser, QStringLiteral("cmdcalculate: 计算")}));
+}
+
+void FormTest::resultIsNamedForScreenReaders()
+{
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(m_form->lblOutput);
+    QVERIFY(result != nullptr);
+    QCOMPARE(result->role(), QAccessible::StaticText);
+    QCOMPARE(result->text(QAccessible::Name), QStringLiteral("计算结果："));
+
+    type(kRequest);
+    calculate();
+    QCOMPARE(result->text(QAccessible::Name), QStringLiteral("计算结果：0A84"));
+
+    // A refused click changes the name as little as the label.
+    type(QStringLiteral("12g4"));
+    calculate();
+    QCOMPARE(m_messages.size(), std::size_t{1});
+    QCOMPARE(result->text(QAccessible::Name), QStringLiteral("计算结果：0A84"));
+
+    type(kRequest);
+    choose(1);
+    calculate();
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("FB"));
+    QCOMPARE(result->text(QAccessible::Name), QStringLiteral("计算结果：FB"));
+}
+
+void FormTest::newResultIsAnnounced()
+{
+#ifndef TARVOX_TEST_PLATFORM_ACCESSIBILITY
+    QSKIP("Turning accessibility on needs Qt's platform headers (Debian: qt6-base-private-dev)");
+#else
+    // Qt passes events on only while a screen reader listens; this test stands in for one.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform != nullptr);
+    platform->setActive(true);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordAnnouncement);
+    const auto restore = qScopeGuard([&] {
+        QAccessible::installUpdateHandler(previous);
+        platform->setActive(false);
+        g_announcements.clear();
+    });
+    const auto resultNames = [this] {
+        QStringList names;
+        for (const Announcement& announcement : g_announcements) {
+            if (announcement.object == m_form->lblOutput
+                && announcement.type == QAccessible::NameChanged) {
+                names.append(announcement.name);
+            }
+        }
+        g_announcements.clear();
+        return names;
+    };
+
+    type(kRequest);
+    resultNames();
+    calculate();
+    QCOMPARE(resultNames(), QStringList{QStringLiteral("计算结果：0A84")});
+
+    type(QStringLiteral("12g4"));
+    resultNames();
+    calculate();
+    QCOMPARE(m_messages.size(), std::size_t{1});
+    QCOMPARE(resultNames(), QStringList());
+
+    // The same code again is a new result, announced again.
+    type(kRequest);
+    resultNames();
+    calculate();
+    QCOMPARE(resultNames(), QStringList{QStringLiteral("计算结果：0A84")});
+#endif
+}
+
+void FormTest::pasteTakesTheFirstLine_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    const QString none;
+    QTest::newRow("Ctrl+V, LF") << "Ctrl+V" << kRequest + "\n" << kRequest << "0A84" << none;
+    QTest::newRow("Shift+Insert, CR LF")
+        << "Shift+Insert" << kRequest + "\r\n" << kRequest << "0A84" << none;
+    QTest::newRow("context menu, CR") << "menu" << kRequest + "\r" << kRequest << "0A84" << none;
+    QTest::newRow("dropped, LF") << "drop" << kRequest + "\n" << kRequest << "0A84" << none;
+    QTest::newRow("Ctrl+V, the second line is left out")
+        << "Ctrl+V" << "FF\n" + kRequest << "FF" << "00FF" << none;
+    QTest::newRow("context menu, no break, all of it")
+        << "menu" << kRequest << kRequest << "0A84" << none;
+    QTest::newRow("Ctrl+V, break first, nothing goes in")
+        << "Ctrl+V" << "\n" + kRequest << "" << "" << kNoInput;
+    QTest::newRow("dropped, break first, nothing goes in")
+        << "drop" << "\r\n" + kRequest << "" << "" << kNoInput;
+}
+
+void FormTest::pasteTakesTheFirstLine()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+
+    paste(pasted, path);
+    QCOMPARE(m_form->txtinput->text(), text);
+    calculate();
+
+    QCOMPARE(m_form->lblOutput->text(), code);
+    QCOMPARE(m_messages.size(), std::size_t(message.isEmpty() ? 0 : 1));
+    if (!message.isEmpty()) {
+        QCOMPARE(m_messages.front().text, message);
+    }
+}
+
+void FormTest::qtTextsFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("menu");
+
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << QStringList({"撤消(&U)", "重做(&R)", "", "剪切(&T)", "复制(&C)",
+                                           "粘贴(&P)", "删除", "", "全选"});
+    QTest::newRow("en_US") << "en_US"
+                           << QStringList({"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste",
+                                           "Delete", "", "Select All"});
+}
+
+void FormTest::qtTextsFollowTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, menu);
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    std::unique_ptr<QTranslator> translator(tarvox::InstallQtTranslations(*qApp));
+    const auto restore = qScopeGuard([&] {
+        translator.reset();
+        QLocale::setDefault(before);
+    });
+    if (translator == nullptr) {
+        const QString missing = QStringLiteral("no qtbase catalogue for %1 in %2")
+                                    .arg(locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+#ifdef Q_OS_WIN
+        // A Qt kit built from qtbase alone comes without catalogues.
+        QSKIP(qPrintable(missing));
+#else
+        QFAIL(qPrintable(missing + QStringLiteral(" (Debian: qt6-translations-l10n)")));
+#endif
+    }
+
+    auto* box = qobject_cast<tarvox::SingleLineEdit*>(m_form->txtinput);
+    QVERIFY(box != nullptr);
+    const std::unique_ptr<QMenu> contextMenu(box->createContextMenu());
+    QCOMPARE(menuTexts(*contextMenu), menu);
+    // The window's own texts stay Chinese.
+    QCOMPARE(m_form->Label1->text(), QStringLiteral("计算结果："));
+    QCOMPARE(m_form->cmdcalculate->text(), QStringLiteral("计算"));
 }
 
 QTEST_MAIN(FormTest)
