@@ -49,6 +49,41 @@ wait_for_window() {
     return 1
 }
 
+# Prints "left top right bottom" of a window's frame on the screen: the client area's absolute
+# position and size (xwininfo) grown by the frame extents that the window manager announces.
+frame_of() {
+    local info x y width height extents left right top bottom
+    info=$(xwininfo -id "$1")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/.*Width: *//p' <<<"$info")
+    height=$(sed -n 's/.*Height: *//p' <<<"$info")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
+    echo "$((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))"
+}
+
+# Prints "0 0 width height" of the screen.
+screen_area() {
+    local info
+    info=$(xwininfo -root)
+    echo "0 0 $(sed -n 's/.*Width: *//p' <<<"$info") $(sed -n 's/.*Height: *//p' <<<"$info")"
+}
+
+# Fails unless the rectangle $2 ("left top right bottom") is centred on the rectangle $3 within
+# a pixel each way; $1 names it in the message.
+expect_centred() {
+    local l t r b al at ar ab dx dy
+    read -r l t r b <<<"$2"
+    read -r al at ar ab <<<"$3"
+    # Twice the distance between the centres, so that half pixels stay whole.
+    dx=$(((l + r) - (al + ar)))
+    dy=$(((t + b) - (at + ab)))
+    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
+        fail "$1: the frame ($2) is not centred on ($3): off by $dx/2, $dy/2 pixels"
+    echo "$1: frame ($2) centred on ($3)"
+}
+
 # Waits for the program to end by itself and fails unless it ended with status 0.
 expect_clean_exit() {
     timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"

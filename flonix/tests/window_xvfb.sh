@@ -1,29 +1,18 @@
 #!/usr/bin/env bash
 # Runs the real Flonix program on the X display that xvfb-run provides, under openbox so that
 # the windows get frames (with its default configuration: an empty one makes it show an error
-# window of its own). Finds the dialog by its title, types 40490FDB into the hex field,
-# presses "↓" from the keyboard, reads the float field back through the clipboard, saves
-# screenshots of the dialog and of its About box, closes both with Esc and expects exit 0.
+# window of its own). Finds the dialog by its title and checks that its frame is centred on the
+# screen, types 40490FDB into the hex field, presses "↓" from the keyboard, reads the float
+# field back through the clipboard, saves screenshots of the dialog and of its About box
+# (whose frame is centred over the dialog's), pastes "2.5" with a line break into the float
+# field with the middle button and converts it with "↑", closes the dialog with Esc and
+# expects exit 0.
 # Usage: window_xvfb.sh <Flonix program> <screenshot folder>
 set -euo pipefail
 
 program=$1
 folder=$2
 source "$(dirname "$0")/../../testsupport/x11session.sh"
-
-# Prints "left top right bottom" of a window's frame on the screen: the client area's
-# absolute position and size (xwininfo) grown by the frame extents that openbox announces.
-frame_of() {
-    local info x y width height extents left right top bottom
-    info=$(xwininfo -id "$1")
-    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-    width=$(sed -n 's/.*Width: *//p' <<<"$info")
-    height=$(sed -n 's/.*Height: *//p' <<<"$info")
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-    IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
-    echo "$((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))"
-}
 
 # Saves the part of the screen that holds all the given windows, frames included.
 screenshot() {
@@ -55,6 +44,8 @@ dialog=$(wait_for_window '^二进制浮点数转换$') ||
     fail "no window titled 二进制浮点数转换 appeared"
 xdotool windowactivate --sync "$dialog"
 sleep 0.5
+# The whole frame, not only the client area, is centred (the work area is the whole screen).
+expect_centred "the dialog" "$(frame_of "$dialog")" "$(screen_area)"
 
 # The focus starts in the hex field; Tab, Tab reaches "↓" and Space presses it. Shift+Tab
 # twice goes back to the float field.
@@ -73,14 +64,34 @@ xdotool key --delay 100 Tab Tab Tab space
 about=$(wait_for_window '^关于\.\.\.$') ||
     fail "no About box appeared"
 sleep 0.5
+expect_centred "the About box" "$(frame_of "$about")" "$(frame_of "$dialog")"
 screenshot "$folder/flonix-about.png" "$dialog" "$about"
 
-# Esc closes the About box, a second Esc the dialog and with it the program.
+# Esc closes the About box.
 xdotool key Escape
 for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^关于\.\.\.$' >/dev/null 2>&1 || break
     sleep 0.1
 done
+
+# A number selected with its line break elsewhere, pasted into the emptied float field
+# (client area 8, 90, 143 x 18) with the middle button: only "2.5" goes in, so "↑" (Tab, Tab
+# from the field) converts it instead of refusing it. Shift+Tab three times reaches the hex
+# field.
+xdotool mousemove --window "$dialog" 75 99 click 1
+xdotool key --delay 50 ctrl+a Delete
+printf '2.5\n' | xclip -selection primary >/dev/null 2>&1
+xdotool mousemove --window "$dialog" 75 99 click 2
+xdotool key --delay 100 Tab Tab space shift+Tab shift+Tab shift+Tab
+hex_text=""
+for _ in $(seq 25); do
+    hex_text=$(copy_field)
+    [ "$hex_text" = 40200000 ] && break
+done
+[ "$hex_text" = 40200000 ] ||
+    fail "the hex field reads '$hex_text' after the pasted 2.5, expected 40200000"
+
+# Esc closes the dialog and with it the program.
 xdotool key Escape
 expect_clean_exit
 echo "PASS"

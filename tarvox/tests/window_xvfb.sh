@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
 # Runs the real Tarvox program on the X display that xvfb-run provides, under openbox so that
 # the window gets a frame and a clean close (Alt+F4 sends WM_DELETE_WINDOW). Finds the window
-# by its title, checks its client size, types a frame, moves to the button with Tab, presses
-# Space, looks for the magenta result, saves a screenshot and expects a clean exit.
-# Usage: window_xvfb.sh <Tarvox program> <screenshot.png>
+# by its title, checks its client size and that its frame is centred on the screen, types a
+# frame, moves to the button with Tab, presses Space, looks for the magenta result, saves a
+# screenshot, reads the result as a screen reader does (the AT-SPI accessibility tree), pastes
+# a frame with a line break with the middle button and reads its result, and expects a clean
+# exit.
+# Usage: window_xvfb.sh <Tarvox program> <screenshot.png> [<python3 with pyatspi>]
+# Without the Python interpreter the accessibility tree is not read. Run it inside
+# dbus-run-session: the accessibility bus needs a session bus.
 set -euo pipefail
 
 program=$1
 screenshot=$2
-source "$(dirname "$0")/../../testsupport/x11session.sh"
+python=${3:-}
+tests=$(dirname "$0")
+source "$tests/../../testsupport/x11session.sh"
+
+# Fails unless a screen reader finds a label of Tarvox whose name contains $1.
+expect_result_read() {
+    if [ -z "$python" ]; then
+        echo "no python3 with pyatspi: the accessibility tree is not read"
+        return 0
+    fi
+    timeout 60 "$python" "$tests/atspi_find_label.py" "$1" 20 ||
+        fail "a screen reader does not hear the result $1 (see above)"
+}
 
 # Counts the pure magenta pixels (the result label's colour) in a region of the client area.
 magenta_pixels() {
@@ -18,13 +35,16 @@ magenta_pixels() {
 
 start_window_manager
 
-start_program "$program"
+# Qt offers its accessibility tree once a screen reader is on; this variable stands in for it.
+start_program env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 
 window=$(wait_for_window '^Tarvox$') ||
     fail "no window titled Tarvox appeared"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 633 ] && [ "$HEIGHT" = 512 ] || fail "client area is ${WIDTH}x${HEIGHT}, expected 633x512"
+# The whole frame, not only the client area, is centred.
+expect_centred "the window" "$(frame_of "$window")" "$(screen_area)"
 
 xdotool windowactivate --sync "$window"
 sleep 0.5
@@ -43,6 +63,16 @@ done
 import -window root "$screenshot"
 echo "screenshot: $screenshot"
 [ "$shown" -eq 1 ] || fail "no result shown after the click"
+expect_result_read 0A84
+
+# A frame selected with its line break elsewhere, pasted into the emptied text box (24, 40,
+# 585 x 25) with the middle button: only "FF" goes in, and the click shows its ModBus CRC.
+xdotool mousemove --window "$window" 300 52 click 1
+xdotool key --delay 50 ctrl+a Delete
+printf 'FF\n01 03\n' | xclip -selection primary >/dev/null 2>&1
+xdotool mousemove --window "$window" 300 52 click 2
+xdotool key --delay 100 Tab Tab space
+expect_result_read 00FF
 
 # Alt+F4 makes openbox ask the window to close; the program must end on its own with 0.
 xdotool key alt+F4
