@@ -28,8 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # Run-time dependencies from the binaries' libraries (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The interfaces are Chinese: without a CJK font their texts show as boxes.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-arphic-uming")
+# The interfaces are Chinese: without a CJK font their texts show as boxes. Qt's own texts
+# (the fields' context menus) follow the desktop's language with Qt's catalogues.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-arphic-uming, qt6-translations-l10n")
 
 # Source packages (make package_source) take the tracked tree only.
 set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/")

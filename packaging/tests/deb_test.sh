@@ -47,4 +47,6 @@ grep -Eq '(^|, )libc6( |,|$)' <<<"$depends" || fail "Depends lacks libc6"
 recommends=$(field Recommends)
 echo "Recommends: $recommends"
 grep -q 'fonts-noto-cjk' <<<"$recommends" || fail "Recommends lacks a CJK font"
+grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$recommends" ||
+    fail "Recommends lacks qt6-translations-l10n (Qt's own texts in the desktop's language)"
 echo "PASS"
