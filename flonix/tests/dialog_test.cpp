@@ -847,8 +847,13 @@ void DialogTest::qtTextsFollowTheLocale()
 
     auto* hex = qobject_cast<flonix::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
     QVERIFY(hex != nullptr);
+    hex->clear();
+    QApplication::clipboard()->setText(QStringLiteral("1\n2"));
     const std::unique_ptr<QMenu> contextMenu(hex->CreateContextMenu());
     QCOMPARE(MenuTexts(*contextMenu), menu);
+    // The translated Paste item still takes the first line only.
+    contextMenu->actions().at(5)->trigger();
+    QCOMPARE(hex->text(), QStringLiteral("1"));
     // The program's own texts stay Chinese.
     QCOMPARE(m_dlg->windowTitle(), QStringLiteral("二进制浮点数转换"));
     QCOMPARE(Button("IDC_ABOUT")->text(), QStringLiteral("关于"));

@@ -751,8 +751,12 @@ void FormTest::qtTextsFollowTheLocale()
 
     auto* box = qobject_cast<tarvox::SingleLineEdit*>(m_form->txtinput);
     QVERIFY(box != nullptr);
+    QApplication::clipboard()->setText(QStringLiteral("FF\n01"));
     const std::unique_ptr<QMenu> contextMenu(box->createContextMenu());
     QCOMPARE(menuTexts(*contextMenu), menu);
+    // The translated Paste item still takes the first line only.
+    contextMenu->actions().at(5)->trigger();
+    QCOMPARE(box->text(), QStringLiteral("FF"));
     // The window's own texts stay Chinese.
     QCOMPARE(m_form->Label1->text(), QStringLiteral("计算结果："));
     QCOMPARE(m_form->cmdcalculate->text(), QStringLiteral("计算"));
