@@ -61,3 +61,14 @@ endif()
 
 # Tells Qt that its plugins and translations live beside the executables.
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Everything in bin without its symbols, which the cross-built DLLs carry: a third of the size.
+if(CMAKE_STRIP)
+    install(CODE "
+        file(GLOB_RECURSE binaries
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.dll\"
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.exe\")
+        foreach(binary IN LISTS binaries)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\")
+        endforeach()")
+endif()

@@ -16,9 +16,10 @@ fail() {
 }
 
 # openbox, so that windows get frames and Alt+F4 asks them to close as the close box does. Its
-# default configuration: an empty one makes it open an error window of its own.
+# default configuration (an empty one makes it open an error window of its own), or the file
+# that OPENBOX_CONFIG names.
 start_window_manager() {
-    openbox >/dev/null 2>&1 &
+    openbox ${OPENBOX_CONFIG:+--config-file "$OPENBOX_CONFIG"} >/dev/null 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The Windows ZIP as a user meets it: unpacked into an empty folder and run under a fresh Wine
+# prefix that knows nothing of the build (no extra DLL path), on the X display that the caller
+# provides with a window manager. Flonix converts 40490FDB to 3.14159 (read back through the
+# clipboard) and Tarvox shows the ModBus CRC of 01 03 00 00 00 01 in magenta (0A84); each
+# window is saved as a screenshot, and both programs must end cleanly.
+# Usage: windows_zip_test.sh <flonix-tarvox-…-win64.zip> <screenshot folder>
+set -euo pipefail
+
+zip=$1
+folder=$2
+here=$(dirname "$0")
+source "$here/../../testsupport/x11session.sh"
+source "$here/../../testsupport/wine-prefix.sh"
+
+[ -f "$zip" ] || fail "$zip does not exist (cpack -G ZIP makes it)"
+work=$(mktemp -d)
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap 'stop_started; cleanup' EXIT
+
+unset WINEPATH
+unzip -q "$zip" -d "$work/unpacked"
+bin=$(find "$work/unpacked" -name Flonix.exe -printf '%h\n' | head -n 1)
+[ -n "$bin" ] && [ -f "$bin/Tarvox.exe" ] || fail "the ZIP lacks Flonix.exe or Tarvox.exe"
+echo "unpacked: $(find "$work/unpacked" -type f | wc -l) files, $(du -sh "$work/unpacked" | cut -f1)"
+
+# Seconds since $1 (a date +%s.%N), one decimal.
+since() {
+    awk -v from="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - from }'
+}
+
+started=$(date +%s.%N)
+make_wine_prefix "$work/prefix"
+echo "fresh Wine prefix in $(since "$started") s"
+mkdir -p "$folder"
+start_window_manager
+
+# ---- Flonix ---------------------------------------------------------------------------------
+cd "$bin"
+started=$(date +%s.%N)
+start_program wine Flonix.exe
+dialog=$(wait_for_window '^二进制浮点数转换$') || fail "Flonix showed no window titled 二进制浮点数转换"
+echo "Flonix: first window after $(since "$started") s"
+xdotool windowactivate --sync "$dialog"
+sleep 0.5
+xdotool type --delay 50 '40490FDB'
+xdotool key --delay 150 Tab Tab space shift+Tab
+float_text=""
+for _ in $(seq 25); do
+    xdotool key --delay 80 ctrl+a ctrl+c
+    sleep 0.3
+    float_text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$float_text" = 3.14159 ] && break
+done
+import -window root "$folder/flonix-windows.png"
+[ "$float_text" = 3.14159 ] || fail "Flonix's float field reads '$float_text', expected 3.14159"
+echo "Flonix: 40490FDB gives $float_text"
+xdotool key Escape
+expect_clean_exit
+
+# ---- Tarvox ---------------------------------------------------------------------------------
+magenta_pixels() {
+    import -window "$window" miff:- | convert - -depth 8 -crop 81x25+104+254 +repage txt:- |
+        grep -c -i '#FF00FF' || true
+}
+started=$(date +%s.%N)
+start_program wine Tarvox.exe
+window=$(wait_for_window '^Tarvox$') || fail "Tarvox showed no window titled Tarvox"
+echo "Tarvox: first window after $(since "$started") s"
+xdotool windowactivate --sync "$window"
+sleep 0.5
+[ "$(magenta_pixels)" -eq 0 ] || fail "Tarvox's result label is not empty at start"
+xdotool type --delay 50 '01 03 00 00 00 01'
+xdotool key --delay 150 Tab Tab space
+shown=0
+for _ in $(seq 50); do
+    [ "$(magenta_pixels)" -gt 0 ] && shown=1 && break
+    sleep 0.2
+done
+import -window root "$folder/tarvox-windows.png"
+[ "$shown" -eq 1 ] || fail "Tarvox shows no result after the click"
+echo "Tarvox: result shown"
+xdotool key alt+F4
+expect_clean_exit
+echo "PASS"
