@@ -20,3 +20,17 @@ convert "$build/flonix/tests/flonix-about.png" "${png_opts[@]}" docs/flonix-abou
 convert "$build/tarvox/tests/tarvox-window.png" -bordercolor black -border 1 -trim +repage \
     "${png_opts[@]}" docs/tarvox.png
 identify docs/flonix.png docs/flonix-about.png docs/tarvox.png
+
+# The Windows programs under Wine, as the last Windows test run saw them (scripts/test-windows
+# with the Windows Qt in the cache); the windows stand on the black root window.
+windows=build/windows
+if [ -f "$windows/packaging/tests/flonix-windows.png" ]; then
+    for shot in packaging/tests/flonix-windows packaging/tests/tarvox-windows \
+        flonix/tests/flonix-windows-systemmenu; do
+        convert "$windows/$shot.png" -bordercolor black -border 1 -trim +repage \
+            "${png_opts[@]}" "docs/$(basename "$shot").png"
+    done
+    identify docs/*-windows*.png
+else
+    echo "update-screenshots: no Windows test run in $windows; its screenshots stay as they are"
+fi
