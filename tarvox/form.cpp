@@ -9,11 +9,13 @@
 #include "twips.h"
 #include "x11frame.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -108,6 +110,8 @@ frmCrc::frmCrc(QWidget* parent)
     setTabOrder(cooChoose, cmdcalculate);
 
     connect(cmdcalculate, &QToolButton::clicked, this, &frmCrc::cmdcalculate_Click);
+    lblOutput->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lblOutput, &QWidget::customContextMenuRequested, this, &frmCrc::lblOutput_ContextMenu);
 
     CentreOnScreen();
     Form_Load();
@@ -189,6 +193,30 @@ void frmCrc::cmdcalculate_Click()
     } else {
         ShowCode2(result.value);
     }
+    lblOutput->setToolTip(tarvox::ToQString(tarvox::WireOrderToolTip(result.value, result.width)));
+    m_copyTexts = tarvox::CopyTextsOf(result);
+}
+
+void frmCrc::lblOutput_ContextMenu(const QPoint& pos)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const tarvox::CopyTexts texts = m_copyTexts.value_or(tarvox::CopyTexts{});
+    const auto addCopy = [&](std::u16string_view item, const std::u16string& copied) {
+        QAction* action = menu->addAction(tarvox::ToQString(item));
+        // Before the first result there is nothing to copy; the items show what there will be.
+        action->setEnabled(m_copyTexts.has_value());
+        connect(action, &QAction::triggered, this, [clip = tarvox::ToQString(copied)] {
+            QGuiApplication::clipboard()->setText(clip);
+        });
+    };
+    addCopy(tarvox::copy_menu::kCopyCode, texts.code);
+    addCopy(tarvox::copy_menu::kCopyWireOrder, texts.wire);
+    // Empty for the entries whose frames carry their codes in blocks.
+    if (!texts.frame.empty()) {
+        addCopy(tarvox::copy_menu::kCopyFrame, texts.frame);
+    }
+    menu->popup(lblOutput->mapToGlobal(pos));
 }
 
 QLabel* frmCrc::makeLabel(const char* objectName, const QString& text, const QRect& geometry)

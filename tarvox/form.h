@@ -1,14 +1,17 @@
 // frmCrc, the one window of Tarvox: a frame typed as hex bytes, the chooser of the check code,
 // the calculate button and the result label. The click only wires the controls to
-// tarvox::Calculate; the window keeps no state besides what its controls show.
+// tarvox::Calculate; the window keeps no state besides what its controls show and the copy
+// texts of the result shown, for the result's context menu.
 #pragma once
 
 #include "messagebox.h"
+#include "wireorder.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -47,9 +50,13 @@ private:
     void CentreOnScreen();
     void Form_Load();
     void cmdcalculate_Click();
+    // The result label's menu: copy the result shown as code, in wire order or as a whole frame.
+    void lblOutput_ContextMenu(const QPoint& pos);
 
     QLabel* makeLabel(const char* objectName, const QString& text, const QRect& geometry);
 
     QPixmap m_background;
     tarvox::MessagePresenter m_presenter;
+    // Of the click that produced the result shown; none before the first.
+    std::optional<tarvox::CopyTexts> m_copyTexts;
 };

@@ -54,6 +54,29 @@ QStringList menuTexts(const QMenu& menu)
     return texts;
 }
 
+// The items of an open menu as a screen reader finds them: each item's name, followed by
+// " (disabled)" for a disabled one.
+QStringList accessibleMenuItems(QMenu& menu)
+{
+    QStringList items;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&menu);
+    if (iface == nullptr) {
+        return items;
+    }
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* item = iface->child(i);
+        if (item != nullptr && item->role() == QAccessible::MenuItem) {
+            items.append(item->text(QAccessible::Name)
+                         + (item->state().disabled ? QStringLiteral(" (disabled)") : QString()));
+        }
+    }
+    return items;
+}
+
+const QString kCopyCode = QStringLiteral("复制校验码");
+const QString kCopyWireOrder = QStringLiteral("复制发送顺序");
+const QString kCopyFrame = QStringLiteral("复制完整报文");
+
 #ifdef TARVOX_TEST_PLATFORM_ACCESSIBILITY
 // The accessibility events the window sends while a test listens: the object, the event and
 // the object's name at that moment, which is what a screen reader announces.
@@ -110,6 +133,14 @@ private slots:
     void qtTextsFollowTheLocale_data();
     void qtTextsFollowTheLocale();
 
+    void resultToolTipShowsWireOrder_data();
+    void resultToolTipShowsWireOrder();
+    void copyMenuCopiesTheResultShown_data();
+    void copyMenuCopiesTheResultShown();
+    void copyMenuBeforeFirstResult();
+    void refusalKeepsToolTipAndCopyTexts_data();
+    void refusalKeepsToolTipAndCopyTexts();
+
 private:
     void type(const QString& text);
     // Clears the text box, then pastes `text` by `path`: "Ctrl+V" or "Shift+Insert" from the
@@ -117,6 +148,10 @@ private:
     void paste(const QString& text, const QString& path);
     void choose(int entry);
     void calculate();
+    // Right-clicks the result label; the menu it opens, or null.
+    QMenu* openResultMenu();
+    // Opens the result label's menu, triggers its item `text` and closes it.
+    void copyFromResultMenu(const QString& text);
 
     std::unique_ptr<frmCrc> m_form;
     std::vector<MessageBoxRequest> m_messages;
@@ -209,6 +244,28 @@ void FormTest::choose(int entry)
 void FormTest::calculate()
 {
     QTest::mouseClick(m_form->cmdcalculate, Qt::LeftButton);
+}
+
+QMenu* FormTest::openResultMenu()
+{
+    QLabel* label = m_form->lblOutput;
+    const QPoint inside(label->width() / 2, label->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, label->mapToGlobal(inside));
+    QApplication::sendEvent(label, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void FormTest::copyFromResultMenu(const QString& text)
+{
+    QMenu* menu = openResultMenu();
+    QVERIFY(menu != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    const auto item = std::find_if(actions.begin(), actions.end(), [&text](const QAction* action) {
+        return action->text() == text;
+    });
+    QVERIFY2(item != actions.end(), qPrintable(text));
+    (*item)->trigger();
+    menu->close();
 }
 
 void FormTest::startState()
@@ -760,6 +817,161 @@ void FormTest::qtTextsFollowTheLocale()
     // The window's own texts stay Chinese.
     QCOMPARE(m_form->Label1->text(), QStringLiteral("计算结果："));
     QCOMPARE(m_form->cmdcalculate->text(), QStringLiteral("计算"));
+}
+
+void FormTest::resultToolTipShowsWireOrder_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("ModBus CRC, low byte first") << 0 << "发送顺序（低位在前）：84 0A";
+    QTest::newRow("ModBus LRC, one byte") << 1 << "发送顺序：FB";
+    QTest::newRow("CDT, one byte") << 2 << "发送顺序：77";
+    QTest::newRow("DNP3.0, low byte first") << 3 << "发送顺序（低位在前）：4C 19";
+}
+
+void FormTest::resultToolTipShowsWireOrder()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, toolTip);
+
+    QVERIFY(m_form->lblOutput->toolTip().isEmpty());
+    type(QStringLiteral("FF"));
+    calculate();
+    QCOMPARE(m_form->lblOutput->toolTip(), QStringLiteral("发送顺序（低位在前）：FF 00"));
+
+    // The next result replaces it.
+    type(kRequest);
+    choose(entry);
+    calculate();
+    QCOMPARE(m_form->lblOutput->toolTip(), toolTip);
+    QVERIFY(m_messages.empty());
+}
+
+void FormTest::copyMenuCopiesTheResultShown_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("wire");
+    QTest::addColumn<QString>("frame");  // empty: the menu offers no whole frame
+
+    QTest::newRow("request, ModBus CRC")
+        << 0 << kRequest << "0A84" << "84 0A" << "01 03 00 00 00 01 84 0A";
+    QTest::newRow("request, ModBus LRC") << 1 << kRequest << "FB" << "FB" << "01 03 00 00 00 01 FB";
+    QTest::newRow("request, CDT") << 2 << kRequest << "77" << "77" << "";
+    QTest::newRow("request, DNP3.0") << 3 << kRequest << "194C" << "4C 19" << "";
+    QTest::newRow("request padded and run together, ModBus CRC")
+        << 0 << "  010300 000001  " << "0A84" << "84 0A" << "01 03 00 00 00 01 84 0A";
+    QTest::newRow("lower case, ModBus LRC") << 1 << "ff" << "01" << "01" << "FF 01";
+    QTest::newRow("lower case run together, ModBus CRC")
+        << 0 << "0abc" << "A106" << "06 A1" << "0A BC 06 A1";
+}
+
+void FormTest::copyMenuCopiesTheResultShown()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, code);
+    QFETCH(QString, wire);
+    QFETCH(QString, frame);
+
+    type(input);
+    choose(entry);
+    calculate();
+    QCOMPARE(m_form->lblOutput->text(), code);
+    // Edited since the click: the menu still copies the result shown.
+    const int otherEntry = (entry + 1) % 4;
+    type(QStringLiteral("12 34"));
+    choose(otherEntry);
+    QWidget* const focus = QApplication::focusWidget();
+
+    QStringList items = {kCopyCode, kCopyWireOrder};
+    QStringList copies = {code, wire};
+    if (!frame.isEmpty()) {
+        items.append(kCopyFrame);
+        copies.append(frame);
+    }
+    QMenu* menu = openResultMenu();
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menuTexts(*menu), items);
+    QCOMPARE(accessibleMenuItems(*menu), items);
+    menu->close();
+
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        copyFromResultMenu(items.at(i));
+        QCOMPARE(QApplication::clipboard()->text(), copies.at(i));
+        QCOMPARE(m_form->lblOutput->text(), code);
+        QCOMPARE(m_form->txtinput->text(), QStringLiteral("12 34"));
+        QCOMPARE(m_form->cooChoose->currentIndex(), otherEntry);
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+    QCOMPARE(m_form->lblOutput->focusPolicy(), Qt::NoFocus);
+    QVERIFY(m_messages.empty());
+}
+
+void FormTest::copyMenuBeforeFirstResult()
+{
+    const QStringList disabled = {kCopyCode + QStringLiteral(" (disabled)"),
+                                  kCopyWireOrder + QStringLiteral(" (disabled)")};
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    for (const QString& input : {QString(), kRequest}) {
+        if (!input.isEmpty()) {
+            // A refused click is no first result.
+            type(QStringLiteral("12g4"));
+            calculate();
+        }
+        QMenu* menu = openResultMenu();
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menuTexts(*menu), QStringList({kCopyCode, kCopyWireOrder}));
+        QCOMPARE(accessibleMenuItems(*menu), disabled);
+        for (QAction* action : menu->actions()) {
+            QVERIFY(!action->isEnabled());
+            action->trigger();
+        }
+        menu->close();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+    QVERIFY(m_form->lblOutput->toolTip().isEmpty());
+    QVERIFY(m_form->lblOutput->text().isEmpty());
+}
+
+void FormTest::refusalKeepsToolTipAndCopyTexts_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not a hex digit") << "12g4" << 1 << kNotHexCharacters;
+    QTest::newRow("no input") << "  " << 2 << kNoInput;
+    QTest::newRow("no entry chosen") << "FF" << -1 << "";
+}
+
+void FormTest::refusalKeepsToolTipAndCopyTexts()
+{
+    QFETCH(QString, input);
+    QFETCH(int, entry);
+    QFETCH(QString, message);
+
+    type(kRequest);
+    calculate();
+    const QString toolTip = QStringLiteral("发送顺序（低位在前）：84 0A");
+    QCOMPARE(m_form->lblOutput->toolTip(), toolTip);
+
+    type(input);
+    if (entry < 0) {
+        m_form->cooChoose->setCurrentIndex(-1);
+    } else {
+        choose(entry);
+    }
+    calculate();
+
+    QCOMPARE(m_messages.size(), std::size_t(message.isEmpty() ? 0 : 1));
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0A84"));
+    QCOMPARE(m_form->lblOutput->toolTip(), toolTip);
+    copyFromResultMenu(kCopyFrame);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("01 03 00 00 00 01 84 0A"));
 }
 
 QTEST_MAIN(FormTest)
