@@ -11,6 +11,7 @@
 #include "aboutdialog.h"
 #include "dialogfont.h"
 #include "dialogunits.h"
+#include "exactvalue.h"
 #include "helpfile.h"
 #include "singlelineedit.h"
 #include "windowplacement.h"
@@ -131,6 +132,11 @@ void CConverterDlg::FocusAndSelectAll(Field field)
     QLineEdit* edit = Edit(field);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
+}
+
+void CConverterDlg::FloatValueWritten(std::uint32_t bits)
+{
+    m_floatEdit->setToolTip(ToQString(DescribeValue(bits)));
 }
 
 void CConverterDlg::showEvent(QShowEvent* event)

@@ -34,6 +34,8 @@ public:
     void SetHexFieldLimit(int maxCharacters) override;
     void ShowMessage(std::u16string_view text, MessageIcon icon) override;
     void FocusAndSelectAll(Field field) override;
+    // The float field's tooltip describes the value just written.
+    void FloatValueWritten(std::uint32_t bits) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

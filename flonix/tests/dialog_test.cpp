@@ -28,6 +28,7 @@
 
 #include "aboutdialog.h"
 #include "dialog.h"
+#include "exactvalue.h"
 #include "helpfile.h"
 #include "qttranslations.h"
 #include "singlelineedit.h"
@@ -156,6 +157,9 @@ private slots:
     void contextMenuHookAddsItems();
     void qtTextsFollowTheLocale_data();
     void qtTextsFollowTheLocale();
+
+    void floatFieldToolTipDescribesTheValue_data();
+    void floatFieldToolTipDescribesTheValue();
 
 private:
     QLineEdit* Edit(const char* name) const { return m_dlg->findChild<QLineEdit*>(name); }
@@ -857,6 +861,49 @@ void DialogTest::qtTextsFollowTheLocale()
     // The program's own texts stay Chinese.
     QCOMPARE(m_dlg->windowTitle(), QStringLiteral("二进制浮点数转换"));
     QCOMPARE(Button("IDC_ABOUT")->text(), QStringLiteral("关于"));
+}
+
+void DialogTest::floatFieldToolTipDescribesTheValue_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("pressEnter");
+    QTest::addColumn<uint>("bits");
+    QTest::addColumn<int>("messageCount");
+
+    QTest::newRow("right after opening") << QStringList() << false << 0x00000000u << 0;
+    QTest::newRow("typing alone keeps it") << QStringList{"hex:40490FDB"} << false << 0u << 0;
+    QTest::newRow("↓ pi") << QStringList{"hex:40490FDB", "↓"} << false << 0x40490FDBu << 0;
+    QTest::newRow("↓ signalling NaN, bit for bit")
+        << QStringList{"hex:FF800001", "↓"} << false << 0xFF800001u << 0;
+    QTest::newRow("↑ 2.5") << QStringList{"float:2.5", "↑"} << false << 0x40200000u << 0;
+    QTest::newRow("↓ refused hex text keeps it")
+        << QStringList{"hex:40490FDB", "↓", "hex:12G4", "↓"} << false << 0x40490FDBu << 1;
+    QTest::newRow("Enter, unreadable float text keeps it")
+        << QStringList{"hex:40490FDB", "↓", "float:1e"} << true << 0x40490FDBu << 1;
+    QTest::newRow("↑ refused float text, the value held is written again")
+        << QStringList{"hex:3F800000", "↓", "float:abc", "↑"} << false << 0x3F800000u << 1;
+    QTest::newRow("↓ unreadable float text, then converts")
+        << QStringList{"hex:3F800000", "float:abc", "↓"} << false << 0x3F800000u << 1;
+}
+
+void DialogTest::floatFieldToolTipDescribesTheValue()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, pressEnter);
+    QFETCH(uint, bits);
+    QFETCH(int, messageCount);
+
+    Run(steps);
+    if (pressEnter) {
+        Key(Qt::Key_Return);
+        QVERIFY(m_dlg->isVisible());
+    }
+
+    const std::u16string described = flonix::DescribeValue(bits);
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->toolTip(),
+             QString::fromUtf16(described.data(), static_cast<qsizetype>(described.size())));
+    QCOMPARE(m_messages.size(), messageCount);
+    QVERIFY(Edit("IDC_HEX_TEXT")->toolTip().isEmpty());
 }
 
 QTEST_MAIN(DialogTest)
