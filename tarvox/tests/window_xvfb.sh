@@ -3,9 +3,9 @@
 # the window gets a frame and a clean close (Alt+F4 sends WM_DELETE_WINDOW). Finds the window
 # by its title, checks its client size and that its frame is centred on the screen, types a
 # frame, moves to the button with Tab, presses Space, looks for the magenta result, saves a
-# screenshot, reads the result as a screen reader does (the AT-SPI accessibility tree), pastes
-# a frame with a line break with the middle button and reads its result, and expects a clean
-# exit.
+# screenshot, reads the result as a screen reader does (the AT-SPI accessibility tree) and
+# through the clipboard (the result label's menu copies it), pastes a frame with a line break
+# with the middle button and reads its result, and expects a clean exit.
 # Usage: window_xvfb.sh <Tarvox program> <screenshot.png> [<python3 with pyatspi>]
 # Without the Python interpreter the accessibility tree is not read. Run it inside
 # dbus-run-session: the accessibility bus needs a session bus.
@@ -64,6 +64,19 @@ import -window root "$screenshot"
 echo "screenshot: $screenshot"
 [ "$shown" -eq 1 ] || fail "no result shown after the click"
 expect_result_read 0A84
+
+# A right click on the result label opens its menu; Down, Return chooses its first item, which
+# copies the code as shown.
+xdotool mousemove --window "$window" 140 266 click 3
+sleep 0.5
+xdotool key --delay 100 Down Return
+copied=""
+for _ in $(seq 25); do
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$copied" = 0A84 ] && break
+    sleep 0.2
+done
+[ "$copied" = 0A84 ] || fail "the result label's menu copied '$copied', expected 0A84"
 
 # A frame selected with its line break elsewhere, pasted into the emptied text box (24, 40,
 # 585 x 25) with the middle button: only "FF" goes in, and the click shows its ModBus CRC.
