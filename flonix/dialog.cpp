@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringView>
 
@@ -20,7 +21,6 @@
 #include <windows.h>
 #else
 #include <QContextMenuEvent>
-#include <QMenu>
 #endif
 
 namespace flonix {
@@ -105,6 +105,7 @@ CConverterDlg::CConverterDlg(MessagePresenter presentMessage, QWidget* parent)
     connect(hexToFloat, &QPushButton::clicked, this, &CConverterDlg::OnHexToFloat);
     connect(floatToHex, &QPushButton::clicked, this, &CConverterDlg::OnFloatToHex);
     connect(about, &QPushButton::clicked, this, &CConverterDlg::OnAbout);
+    m_hexEdit->SetContextMenuHook([this](QMenu& menu) { AddByteOrderItems(menu); });
 }
 
 std::u16string CConverterDlg::FieldText(Field field) const
@@ -210,6 +211,33 @@ void CConverterDlg::OnOK()
     if (m_converter.ReadFields()) {
         accept();
     }
+}
+
+void CConverterDlg::AddByteOrderItems(QMenu& menu)
+{
+    const std::u16string hexText = FieldText(Field::Hex);
+    menu.addSeparator();
+    for (const auto& [order, text] : {std::pair(ByteOrder::BADC, kByteSwapText),
+                                      std::pair(ByteOrder::CDAB, kWordSwapText),
+                                      std::pair(ByteOrder::DCBA, kReverseText)}) {
+        QAction* action = menu.addAction(ToQString(text));
+        action->setEnabled(ReorderedHexText(hexText, order).has_value());
+        connect(action, &QAction::triggered, this, [this, order = order] { ReorderHexText(order); });
+    }
+}
+
+// Only the field's text changes; the user converts it with "↓" as usual.
+void CConverterDlg::ReorderHexText(ByteOrder order)
+{
+    const std::optional<std::u16string> reordered =
+        ReorderedHexText(FieldText(Field::Hex), order);
+    if (!reordered) {
+        return;
+    }
+    // Replaced as a paste would, so that Undo brings the typed text back.
+    m_hexEdit->selectAll();
+    m_hexEdit->insert(ToQString(*reordered));
+    m_hexEdit->selectAll();
 }
 
 QLineEdit* CConverterDlg::Edit(Field field) const

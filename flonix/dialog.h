@@ -6,10 +6,12 @@
 #include <QDialog>
 #include <QIcon>
 
+#include "byteorder.h"
 #include "exchange.h"
 #include "messagebox.h"
 
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace flonix {
@@ -37,6 +39,9 @@ public:
     // The float field's tooltip describes the value just written.
     void FloatValueWritten(std::uint32_t bits) override;
 
+    // What the converter holds, for the tests.
+    const Converter& converter() const { return m_converter; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +62,9 @@ private:
     void OnOK();
 
     void AppendAboutToSystemMenu();
+    // The hex field's menu items that put its pattern into another byte order.
+    void AddByteOrderItems(QMenu& menu);
+    void ReorderHexText(ByteOrder order);
     QLineEdit* Edit(Field field) const;
 
     QIcon m_hIcon;

@@ -114,6 +114,29 @@ QStringList MenuTexts(const QMenu& menu)
     return texts;
 }
 
+// The items of an open menu as a screen reader finds them: each item's name, followed by
+// " (disabled)" for a disabled one; separators are left out.
+QStringList AccessibleMenuItems(QMenu& menu)
+{
+    QStringList items;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&menu);
+    if (iface == nullptr) {
+        return items;
+    }
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* item = iface->child(i);
+        if (item != nullptr && item->role() == QAccessible::MenuItem) {
+            items.append(item->text(QAccessible::Name)
+                         + (item->state().disabled ? QStringLiteral(" (disabled)") : QString()));
+        }
+    }
+    return items;
+}
+
+const QString kByteSwap = QStringLiteral("字节交换 (BADC)");
+const QString kWordSwap = QStringLiteral("字交换 (CDAB)");
+const QString kReverse = QStringLiteral("倒序 (DCBA)");
+
 // Qt's standard edit menu of a field in English, the texts the C locale gets.
 const QStringList kEnglishEditMenu = {"&Undo",  "&Redo",  "", "Cu&t",      "&Copy",
                                       "&Paste", "Delete", "", "Select All"};
@@ -160,6 +183,10 @@ private slots:
 
     void floatFieldToolTipDescribesTheValue_data();
     void floatFieldToolTipDescribesTheValue();
+    void byteOrderItemsReorderTheHexText_data();
+    void byteOrderItemsReorderTheHexText();
+    void byteOrderItemsDisabledForAnInvalidText_data();
+    void byteOrderItemsDisabledForAnInvalidText();
 
 private:
     QLineEdit* Edit(const char* name) const { return m_dlg->findChild<QLineEdit*>(name); }
@@ -176,6 +203,10 @@ private:
     // Calls `act` from the event loop once `find` returns a widget, so a test can act inside a
     // modal run (menu or dialog) that it started and that blocks until closed.
     void WhenOpen(std::function<QWidget*()> find, std::function<void(QWidget*)> act);
+    // Opens the hex field's context menu as a right click does ("mouse") or as Shift+F10 and
+    // the menu key do ("keyboard": the platform sends the window a keyboard context-menu
+    // event, which goes to the focused field); the open menu, or null.
+    QMenu* OpenHexMenu(const QString& opener);
 
     std::unique_ptr<CConverterDlg> m_dlg;
     QList<Message> m_messages;
@@ -297,6 +328,20 @@ void DialogTest::WhenOpen(std::function<QWidget*()> find, std::function<void(QWi
         }
     });
     timer->start(10);
+}
+
+QMenu* DialogTest::OpenHexMenu(const QString& opener)
+{
+    QLineEdit* hex = Edit("IDC_HEX_TEXT");
+    const QPoint inside(2, 2);
+    if (opener == u"mouse") {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, hex->mapToGlobal(inside));
+        QApplication::sendEvent(hex, &event);
+    } else {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, m_dlg->mapToGlobal(inside));
+        QApplication::sendEvent(m_dlg->windowHandle(), &event);
+    }
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 void DialogTest::startState()
@@ -854,7 +899,8 @@ void DialogTest::qtTextsFollowTheLocale()
     hex->clear();
     QApplication::clipboard()->setText(QStringLiteral("1\n2"));
     const std::unique_ptr<QMenu> contextMenu(hex->CreateContextMenu());
-    QCOMPARE(MenuTexts(*contextMenu), menu);
+    // Qt's items come first; the hex field's own items follow them.
+    QCOMPARE(MenuTexts(*contextMenu).first(menu.size()), menu);
     // The translated Paste item still takes the first line only.
     contextMenu->actions().at(5)->trigger();
     QCOMPARE(hex->text(), QStringLiteral("1"));
@@ -904,6 +950,101 @@ void DialogTest::floatFieldToolTipDescribesTheValue()
              QString::fromUtf16(described.data(), static_cast<qsizetype>(described.size())));
     QCOMPARE(m_messages.size(), messageCount);
     QVERIFY(Edit("IDC_HEX_TEXT")->toolTip().isEmpty());
+}
+
+void DialogTest::byteOrderItemsReorderTheHexText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("pi, byte swap") << "40490FDB" << "mouse" << kByteSwap << "4940DB0F";
+    QTest::newRow("pi, word swap") << "40490FDB" << "mouse" << kWordSwap << "0FDB4049";
+    QTest::newRow("pi, reversed") << "40490FDB" << "mouse" << kReverse << "DB0F4940";
+    QTest::newRow("pi, byte swap, opened from the keyboard")
+        << "40490FDB" << "keyboard" << kByteSwap << "4940DB0F";
+    QTest::newRow("pi, reversed, opened from the keyboard")
+        << "40490FDB" << "keyboard" << kReverse << "DB0F4940";
+    QTest::newRow("lower case, byte swap") << "40490fdb" << "mouse" << kByteSwap << "4940DB0F";
+    QTest::newRow("one digit, byte swap") << "1" << "mouse" << kByteSwap << "00000100";
+    QTest::newRow("one digit, word swap") << "1" << "mouse" << kWordSwap << "00010000";
+    QTest::newRow("one digit, reversed") << "1" << "keyboard" << kReverse << "01000000";
+    QTest::newRow("empty, reversed") << "" << "mouse" << kReverse << "00000000";
+}
+
+void DialogTest::byteOrderItemsReorderTheHexText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, opener);
+    QFETCH(QString, item);
+    QFETCH(QString, expected);
+
+    // A converted value held, then another text typed that is not converted yet.
+    Run({"hex:3F800000", "↓", "hex:" + typed});
+    QLineEdit* hex = Edit("IDC_HEX_TEXT");
+    QCOMPARE(Focus(), hex);
+    const flonix::Converter& converter = m_dlg->converter();
+
+    QMenu* menu = OpenHexMenu(opener);
+    QVERIFY(menu != nullptr);
+    QCOMPARE(MenuTexts(*menu),
+             kEnglishEditMenu + QStringList({"", kByteSwap, kWordSwap, kReverse}));
+    QCOMPARE(AccessibleMenuItems(*menu).mid(AccessibleMenuItems(*menu).size() - 3),
+             QStringList({kByteSwap, kWordSwap, kReverse}));
+    const QList<QAction*> actions = menu->actions();
+    const auto chosen = std::find_if(actions.begin(), actions.end(), [&item](const QAction* action) {
+        return action->text() == item;
+    });
+    QVERIFY(chosen != actions.end() && (*chosen)->isEnabled());
+    (*chosen)->trigger();
+    menu->close();
+
+    QCOMPARE(hex->text(), expected);
+    QCOMPARE(hex->selectedText(), expected);
+    QCOMPARE(hex->maxLength(), 8);
+    QCOMPARE(Focus(), hex);
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->text(), QStringLiteral("1"));
+    QCOMPARE(converter.m_hexText, std::u16string(u"3F800000"));
+    QCOMPARE(converter.m_floatValue.bits(), 0x3F800000u);
+    QVERIFY(m_messages.isEmpty());
+    // Undo brings the typed text back (Qt merges an emptied field's deletion with the insertion).
+    if (!typed.isEmpty()) {
+        QTest::keyClick(hex, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(hex->text(), typed);
+    }
+}
+
+void DialogTest::byteOrderItemsDisabledForAnInvalidText_data()
+{
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("letter that is no hex digit") << "12G4";
+    QTest::newRow("prefix 0x") << "0x10";
+    QTest::newRow("sign") << "-1";
+    QTest::newRow("space") << "1 2";
+}
+
+void DialogTest::byteOrderItemsDisabledForAnInvalidText()
+{
+    QFETCH(QString, typed);
+
+    Run({"hex:" + typed});
+    QMenu* menu = OpenHexMenu(QStringLiteral("mouse"));
+    QVERIFY(menu != nullptr);
+    const QStringList items = AccessibleMenuItems(*menu);
+    QCOMPARE(items.mid(items.size() - 3),
+             QStringList({kByteSwap + " (disabled)", kWordSwap + " (disabled)",
+                          kReverse + " (disabled)"}));
+    const QList<QAction*> actions = menu->actions();
+    for (qsizetype i = actions.size() - 3; i < actions.size(); ++i) {
+        QVERIFY(!actions.at(i)->isEnabled());
+        actions.at(i)->trigger();
+    }
+    menu->close();
+
+    QCOMPARE(Edit("IDC_HEX_TEXT")->text(), typed);
+    QVERIFY(m_messages.isEmpty());
 }
 
 QTEST_MAIN(DialogTest)
