@@ -95,6 +95,17 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+#ifndef Q_OS_WIN
+    // Shift+F10 opens a field's context menu, as on Windows, where the window system turns the
+    // key into a context-menu request itself.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        contextMenuEvent(&request);
+        event->accept();
+        return;
+    }
+#endif
     QLineEdit::keyPressEvent(event);
 }
 

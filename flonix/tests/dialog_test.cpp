@@ -203,9 +203,10 @@ private:
     // Calls `act` from the event loop once `find` returns a widget, so a test can act inside a
     // modal run (menu or dialog) that it started and that blocks until closed.
     void WhenOpen(std::function<QWidget*()> find, std::function<void(QWidget*)> act);
-    // Opens the hex field's context menu as a right click does ("mouse") or as Shift+F10 and
-    // the menu key do ("keyboard": the platform sends the window a keyboard context-menu
-    // event, which goes to the focused field); the open menu, or null.
+    // Opens the hex field's context menu as a right click does ("mouse"), as the menu key and
+    // on Windows Shift+F10 do ("keyboard": the platform sends the window a keyboard
+    // context-menu event, which goes to the focused field), or by the Shift+F10 key press that
+    // other platforms deliver ("Shift+F10"); the open menu, or null.
     QMenu* OpenHexMenu(const QString& opener);
 
     std::unique_ptr<CConverterDlg> m_dlg;
@@ -337,6 +338,8 @@ QMenu* DialogTest::OpenHexMenu(const QString& opener)
     if (opener == u"mouse") {
         QContextMenuEvent event(QContextMenuEvent::Mouse, inside, hex->mapToGlobal(inside));
         QApplication::sendEvent(hex, &event);
+    } else if (opener == u"Shift+F10") {
+        QTest::keyClick(hex, Qt::Key_F10, Qt::ShiftModifier);
     } else {
         QContextMenuEvent event(QContextMenuEvent::Keyboard, inside, m_dlg->mapToGlobal(inside));
         QApplication::sendEvent(m_dlg->windowHandle(), &event);
@@ -970,6 +973,11 @@ void DialogTest::byteOrderItemsReorderTheHexText_data()
     QTest::newRow("one digit, byte swap") << "1" << "mouse" << kByteSwap << "00000100";
     QTest::newRow("one digit, word swap") << "1" << "mouse" << kWordSwap << "00010000";
     QTest::newRow("one digit, reversed") << "1" << "keyboard" << kReverse << "01000000";
+#ifndef Q_OS_WIN
+    // On Windows the window system turns Shift+F10 into a keyboard request, as above.
+    QTest::newRow("pi, word swap by Shift+F10")
+        << "40490FDB" << "Shift+F10" << kWordSwap << "0FDB4049";
+#endif
     QTest::newRow("empty, reversed") << "" << "mouse" << kReverse << "00000000";
 }
 

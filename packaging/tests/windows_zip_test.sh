@@ -2,8 +2,8 @@
 # The Windows ZIP as a user meets it: unpacked into an empty folder and run under a fresh Wine
 # prefix that knows nothing of the build (no extra DLL path), on the X display that the caller
 # provides with a window manager. Flonix converts 40490FDB to 3.14159 (read back through the
-# clipboard) and Tarvox shows the ModBus CRC of 01 03 00 00 00 01 in magenta (0A84); each
-# window is saved as a screenshot, and both programs must end cleanly.
+# clipboard) and Tarvox shows the ModBus CRC of 01 03 00 00 00 01, 0A84 (copied through the
+# result's menu); each window is saved as a screenshot, and both programs must end cleanly.
 # Usage: windows_zip_test.sh <flonix-tarvox-…-win64.zip> <screenshot folder>
 set -euo pipefail
 
@@ -82,7 +82,19 @@ for _ in $(seq 50); do
 done
 import -window root "$folder/tarvox-windows.png"
 [ "$shown" -eq 1 ] || fail "Tarvox shows no result after the click"
-echo "Tarvox: result shown"
+# The result read exactly: a right click on the label opens its menu, whose first item copies
+# the code as shown.
+xdotool mousemove --window "$window" 140 266 click 3
+sleep 0.7
+xdotool key --delay 150 Down Return
+code=""
+for _ in $(seq 25); do
+    code=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$code" = 0A84 ] && break
+    sleep 0.2
+done
+[ "$code" = 0A84 ] || fail "Tarvox's result reads '$code', expected 0A84"
+echo "Tarvox: 01 03 00 00 00 01 gives $code"
 xdotool key alt+F4
 expect_clean_exit
 echo "PASS"

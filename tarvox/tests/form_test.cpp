@@ -132,6 +132,7 @@ private slots:
     void pasteTakesTheFirstLine();
     void qtTextsFollowTheLocale_data();
     void qtTextsFollowTheLocale();
+    void shiftF10OpensTheTextBoxMenu();
 
     void resultToolTipShowsWireOrder_data();
     void resultToolTipShowsWireOrder();
@@ -972,6 +973,22 @@ void FormTest::refusalKeepsToolTipAndCopyTexts()
     QCOMPARE(m_form->lblOutput->toolTip(), toolTip);
     copyFromResultMenu(kCopyFrame);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("01 03 00 00 00 01 84 0A"));
+}
+
+void FormTest::shiftF10OpensTheTextBoxMenu()
+{
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the window system turns Shift+F10 into a context-menu request itself");
+#else
+    m_form->txtinput->setText(QStringLiteral("01 03"));
+    QTest::keyClick(m_form->txtinput, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QVERIFY(menu->actions().size() >= 9);
+    menu->close();
+    QCOMPARE(m_form->txtinput->text(), QStringLiteral("01 03"));
+    QVERIFY(m_messages.empty());
+#endif
 }
 
 QTEST_MAIN(FormTest)
