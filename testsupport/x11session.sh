@@ -39,9 +39,16 @@ start_program() {
 # loaded machine can take long to start a sanitizer build, hence the generous wait; when none
 # appears, what the display shows and whether the program still runs go to stderr.
 wait_for_window() {
-    if timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; then
-        return 0
-    fi
+    local deadline=$((SECONDS + 60)) found
+    while ((SECONDS < deadline)); do
+        # A window that goes away while xdotool reads it makes xdotool fail: it looks again.
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.1
+    done
     {
         echo "no window matching '$1'; the program is $(kill -0 "$program_pid" 2>/dev/null ||
             echo "not ")running; windows on $DISPLAY:"
