@@ -1,7 +1,7 @@
 #include "converterapp.h"
 
+#include "desktop/qttranslations.h"
 #include "dialog.h"
-#include "qttranslations.h"
 
 namespace flonix {
 
@@ -16,7 +16,7 @@ bool CConverterApp::InitInstance()
     // title, onto the top edge of the fields.
     setStyle(QStringLiteral("Windows"));
 #endif
-    InstallQtTranslations(*this);
+    desktop::InstallQtTranslations(*this);
     CConverterDlg dlg;
     dlg.exec();
     return false;

@@ -10,11 +10,11 @@
 #include <QStringView>
 
 #include "aboutdialog.h"
+#include "desktop/singlelineedit.h"
 #include "dialogfont.h"
 #include "dialogunits.h"
 #include "exactvalue.h"
 #include "helpfile.h"
-#include "singlelineedit.h"
 #include "windowplacement.h"
 
 #ifdef Q_OS_WIN
@@ -37,10 +37,10 @@ void AddGroup(QWidget* parent, const QString& title, QRect geometry)
     group->setGeometry(geometry);
 }
 
-SingleLineEdit* AddEdit(QWidget* parent, const QString& objectName,
-                        const QString& accessibleName, QRect geometry)
+desktop::SingleLineEdit* AddEdit(QWidget* parent, const QString& objectName,
+                                 const QString& accessibleName, QRect geometry)
 {
-    auto* edit = new SingleLineEdit(parent);
+    auto* edit = new desktop::SingleLineEdit(parent);
     edit->setObjectName(objectName);
     edit->setAccessibleName(accessibleName);
     edit->setGeometry(geometry);
@@ -105,7 +105,7 @@ CConverterDlg::CConverterDlg(MessagePresenter presentMessage, QWidget* parent)
     connect(hexToFloat, &QPushButton::clicked, this, &CConverterDlg::OnHexToFloat);
     connect(floatToHex, &QPushButton::clicked, this, &CConverterDlg::OnFloatToHex);
     connect(about, &QPushButton::clicked, this, &CConverterDlg::OnAbout);
-    m_hexEdit->SetContextMenuHook([this](QMenu& menu) { AddByteOrderItems(menu); });
+    m_hexEdit->setContextMenuHook([this](QMenu& menu) { AddByteOrderItems(menu); });
 }
 
 std::u16string CConverterDlg::FieldText(Field field) const

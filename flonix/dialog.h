@@ -14,9 +14,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-namespace flonix {
-
+namespace desktop {
 class SingleLineEdit;
+}
+
+namespace flonix {
 
 // The string IDS_ABOUTBOX (101): text of the About item added to the system menu.
 inline constexpr char16_t IDS_ABOUTBOX[] = u"关于 Flonix(&A)...";
@@ -72,8 +74,8 @@ private:
     MessagePresenter m_presentMessage;
     bool m_initialised = false;
 
-    SingleLineEdit* m_hexEdit = nullptr;
-    SingleLineEdit* m_floatEdit = nullptr;
+    desktop::SingleLineEdit* m_hexEdit = nullptr;
+    desktop::SingleLineEdit* m_floatEdit = nullptr;
 };
 
 }  // namespace flonix

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "x11frame.h"
+#include "desktop/x11frame.h"
 
 namespace flonix {
 namespace {
@@ -45,8 +45,8 @@ void CentreWindow(QWidget& window, const QWidget* over)
     const QRect target = over != nullptr ? over->frameGeometry() : area;
     // An X11 window manager adds the frame only when the window is mapped, but tells its
     // size when asked before; elsewhere (Windows) the frame is known once the window exists.
-    const QMargins frame =
-        RequestX11FrameExtents(window).value_or(FrameMargins(over != nullptr ? *over : window));
+    const QMargins frame = desktop::RequestX11FrameExtents(window).value_or(
+        FrameMargins(over != nullptr ? *over : window));
     window.setGeometry(
         QRect(CentredClientPosition(window.size(), frame, target, area), window.size()));
 }

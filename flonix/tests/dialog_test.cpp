@@ -27,11 +27,11 @@
 #include <utility>
 
 #include "aboutdialog.h"
+#include "desktop/qttranslations.h"
+#include "desktop/singlelineedit.h"
 #include "dialog.h"
 #include "exactvalue.h"
 #include "helpfile.h"
-#include "qttranslations.h"
-#include "singlelineedit.h"
 
 using flonix::CAboutDlg;
 using flonix::CConverterDlg;
@@ -845,21 +845,21 @@ void DialogTest::pastedLinesConvert()
 
 void DialogTest::contextMenuHookAddsItems()
 {
-    auto* hex = qobject_cast<flonix::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
-    auto* number = qobject_cast<flonix::SingleLineEdit*>(Edit("IDC_FLOAT_TEXT"));
+    auto* hex = qobject_cast<desktop::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
+    auto* number = qobject_cast<desktop::SingleLineEdit*>(Edit("IDC_FLOAT_TEXT"));
     QVERIFY(hex != nullptr && number != nullptr);
     int chosen = 0;
-    hex->SetContextMenuHook([&chosen](QMenu& menu) {
+    hex->setContextMenuHook([&chosen](QMenu& menu) {
         menu.addSeparator();
         menu.addAction(QStringLiteral("Extra"), [&chosen] { ++chosen; });
     });
 
-    const std::unique_ptr<QMenu> hexMenu(hex->CreateContextMenu());
+    const std::unique_ptr<QMenu> hexMenu(hex->createContextMenu());
     QCOMPARE(MenuTexts(*hexMenu), kEnglishEditMenu + QStringList({"", "Extra"}));
     hexMenu->actions().constLast()->trigger();
     QCOMPARE(chosen, 1);
     // The hook belongs to its field.
-    const std::unique_ptr<QMenu> floatMenu(number->CreateContextMenu());
+    const std::unique_ptr<QMenu> floatMenu(number->createContextMenu());
     QCOMPARE(MenuTexts(*floatMenu), kEnglishEditMenu);
 }
 
@@ -881,7 +881,7 @@ void DialogTest::qtTextsFollowTheLocale()
 
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
-    std::unique_ptr<QTranslator> translator(flonix::InstallQtTranslations(*qApp));
+    std::unique_ptr<QTranslator> translator(desktop::InstallQtTranslations(*qApp));
     const auto restore = qScopeGuard([&] {
         translator.reset();
         QLocale::setDefault(before);
@@ -897,11 +897,11 @@ void DialogTest::qtTextsFollowTheLocale()
 #endif
     }
 
-    auto* hex = qobject_cast<flonix::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
+    auto* hex = qobject_cast<desktop::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
     QVERIFY(hex != nullptr);
     hex->clear();
     QApplication::clipboard()->setText(QStringLiteral("1\n2"));
-    const std::unique_ptr<QMenu> contextMenu(hex->CreateContextMenu());
+    const std::unique_ptr<QMenu> contextMenu(hex->createContextMenu());
     // Qt's items come first; the hex field's own items follow them.
     QCOMPARE(MenuTexts(*contextMenu).first(menu.size()), menu);
     // The translated Paste item still takes the first line only.

@@ -1,11 +1,11 @@
-#include "qttranslations.h"
+#include "desktop/qttranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace flonix {
+namespace desktop {
 
 QTranslator* InstallQtTranslations(QCoreApplication& app)
 {
@@ -19,4 +19,4 @@ QTranslator* InstallQtTranslations(QCoreApplication& app)
     return translator;
 }
 
-}  // namespace flonix
+}  // namespace desktop

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace tarvox {
+namespace desktop {
 
 // The part of `pasted` before its first line break (CR or LF); all of it when it has none.
 std::u16string_view FirstLineOfPaste(std::u16string_view pasted);
 
-}  // namespace tarvox
+}  // namespace desktop

@@ -1,4 +1,4 @@
-#include "singlelineedit.h"
+#include "desktop/singlelineedit.h"
 
 #include <utility>
 
@@ -12,9 +12,9 @@
 #include <QMouseEvent>
 #include <QStringView>
 
-#include "pastedtext.h"
+#include "desktop/pastedtext.h"
 
-namespace flonix {
+namespace desktop {
 namespace {
 
 QString FirstLine(const QString& pasted)
@@ -45,12 +45,12 @@ QClipboard::Mode PasteSource(const QKeyEvent& event)
 
 SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void SingleLineEdit::SetContextMenuHook(ContextMenuHook hook)
+void SingleLineEdit::setContextMenuHook(ContextMenuHook hook)
 {
     m_contextMenuHook = std::move(hook);
 }
 
-QMenu* SingleLineEdit::CreateContextMenu()
+QMenu* SingleLineEdit::createContextMenu()
 {
     QMenu* menu = createStandardContextMenu();
     // Qt's Paste item calls QLineEdit::paste(), which takes every line; it is found by its
@@ -59,7 +59,7 @@ QMenu* SingleLineEdit::CreateContextMenu()
     for (QAction* action : menu->actions()) {
         if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
             disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, [this] { PasteFirstLine(); });
+            connect(action, &QAction::triggered, this, [this] { pasteFirstLine(); });
         }
     }
     if (m_contextMenuHook) {
@@ -68,7 +68,7 @@ QMenu* SingleLineEdit::CreateContextMenu()
     return menu;
 }
 
-void SingleLineEdit::PasteFirstLine(QClipboard::Mode mode)
+void SingleLineEdit::pasteFirstLine(QClipboard::Mode mode)
 {
     if (isReadOnly()) {
         return;
@@ -90,7 +90,7 @@ void SingleLineEdit::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Paste)) {
         const QClipboard::Mode mode = PasteSource(*event);
         if (HasLineBreak(QGuiApplication::clipboard()->text(mode))) {
-            PasteFirstLine(mode);
+            pasteFirstLine(mode);
             event->accept();
             return;
         }
@@ -115,7 +115,7 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()
         && HasLineBreak(clipboard->text(QClipboard::Selection))) {
         deselect();
-        PasteFirstLine(QClipboard::Selection);
+        pasteFirstLine(QClipboard::Selection);
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
@@ -142,9 +142,9 @@ void SingleLineEdit::dropEvent(QDropEvent* event)
 
 void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = CreateContextMenu();
+    QMenu* menu = createContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 
-}  // namespace flonix
+}  // namespace desktop

@@ -1,6 +1,7 @@
-// The text box of the frame: one line of text. Text pasted or dropped into it goes in up to
-// its first line break, whichever way it comes (Ctrl+V or Shift+Insert, the context menu's
-// Paste, drag and drop, the X11 selection with the middle button); typed text is untouched.
+// An edit field of one line of text, as the desktop's single-line edit control. Text pasted or
+// dropped into it goes in up to its first line break, whichever way it comes (Ctrl+V or
+// Shift+Insert, the context menu's Paste, drag and drop, the X11 selection with the middle
+// button); typed text is untouched. Shift+F10 opens its context menu on every platform.
 #pragma once
 
 #include <functional>
@@ -10,7 +11,7 @@
 
 class QMenu;
 
-namespace tarvox {
+namespace desktop {
 
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
@@ -40,4 +41,4 @@ private:
     ContextMenuHook m_contextMenuHook;
 };
 
-}  // namespace tarvox
+}  // namespace desktop
