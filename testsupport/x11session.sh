@@ -57,6 +57,26 @@ wait_for_window() {
     return 1
 }
 
+# Waits up to five seconds until no visible window's title matches the regular expression.
+wait_for_window_gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+}
+
+# Waits up to five seconds for the clipboard to hold the text $1 and fails, naming $2 and what
+# the clipboard holds, if it does not.
+expect_clipboard() {
+    local held=""
+    for _ in $(seq 25); do
+        held=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$held" = "$1" ] && return 0
+        sleep 0.2
+    done
+    fail "$2 copied '$held', expected '$1'"
+}
+
 # Prints "left top right bottom" of a window's frame on the screen: the client area's absolute
 # position and size (xwininfo) grown by the frame extents that the window manager announces.
 frame_of() {

@@ -37,6 +37,8 @@ using flonix::CAboutDlg;
 using flonix::CConverterDlg;
 using flonix::MessageIcon;
 
+#include "qt/menuitems.h"
+
 namespace {
 
 struct Message {
@@ -104,34 +106,8 @@ QStringList FocusableNames(QWidget& window)
     return names;
 }
 
-// A context menu's items without their shortcut column; a separator is "".
-QStringList MenuTexts(const QMenu& menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu.actions()) {
-        texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
-    }
-    return texts;
-}
-
-// The items of an open menu as a screen reader finds them: each item's name, followed by
-// " (disabled)" for a disabled one; separators are left out.
-QStringList AccessibleMenuItems(QMenu& menu)
-{
-    QStringList items;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&menu);
-    if (iface == nullptr) {
-        return items;
-    }
-    for (int i = 0; i < iface->childCount(); ++i) {
-        QAccessibleInterface* item = iface->child(i);
-        if (item != nullptr && item->role() == QAccessible::MenuItem) {
-            items.append(item->text(QAccessible::Name)
-                         + (item->state().disabled ? QStringLiteral(" (disabled)") : QString()));
-        }
-    }
-    return items;
-}
+using test_support::AccessibleMenuItems;
+using test_support::MenuTexts;
 
 const QString kByteSwap = QStringLiteral("字节交换 (BADC)");
 const QString kWordSwap = QStringLiteral("字交换 (CDAB)");

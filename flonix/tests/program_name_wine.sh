@@ -32,10 +32,7 @@ for name in Flonix FloatTool 浮点数工具; do
     [ "$name" = FloatTool ] && import -window root "$folder/flonix-renamed-message.png"
     echo "$name.exe: message box $box titled $name"
     xdotool windowactivate --sync "$box" key Return
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^${name}\$" >/dev/null 2>&1 || break
-        sleep 0.1
-    done
+    wait_for_window_gone "^${name}\$"
     xdotool windowactivate --sync "$dialog" key Escape
     expect_clean_exit
 done

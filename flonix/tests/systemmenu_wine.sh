@@ -30,10 +30,7 @@ xdotool key --delay 200 Up Return
 about=$(wait_for_window '^关于\.\.\.$') || fail "the menu's last item opened no About box"
 echo "the last item opened the About box ($about)"
 xdotool windowactivate --sync "$about" key Escape
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^关于\.\.\.$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
+wait_for_window_gone '^关于\.\.\.$'
 
 # Move, by its mnemonic, then three steps to the right and Enter.
 xdotool windowactivate --sync "$dialog"

@@ -69,10 +69,7 @@ screenshot "$folder/flonix-about.png" "$dialog" "$about"
 
 # Esc closes the About box.
 xdotool key Escape
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^关于\.\.\.$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
+wait_for_window_gone '^关于\.\.\.$'
 
 # A number selected with its line break elsewhere, pasted into the emptied float field
 # (client area 8, 90, 143 x 18) with the middle button: only "2.5" goes in, so "↑" (Tab, Tab

@@ -87,14 +87,8 @@ import -window root "$folder/tarvox-windows.png"
 xdotool mousemove --window "$window" 140 266 click 3
 sleep 0.7
 xdotool key --delay 150 Down Return
-code=""
-for _ in $(seq 25); do
-    code=$(xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$code" = 0A84 ] && break
-    sleep 0.2
-done
-[ "$code" = 0A84 ] || fail "Tarvox's result reads '$code', expected 0A84"
-echo "Tarvox: 01 03 00 00 00 01 gives $code"
+expect_clipboard 0A84 "Tarvox's result menu"
+echo "Tarvox: 01 03 00 00 00 01 gives 0A84"
 xdotool key alt+F4
 expect_clean_exit
 echo "PASS"

@@ -35,6 +35,8 @@
 
 using tarvox::MessageBoxRequest;
 
+#include "qt/menuitems.h"
+
 namespace {
 
 const QString kErrorTitle = QStringLiteral("错误");
@@ -44,34 +46,8 @@ const QString kNotHexCharacters = QStringLiteral("请输入完整的十六进制
 const QString kInputTooLong = QStringLiteral("输入的代码过长，最多32767个字符！");
 const QString kRequest = QStringLiteral("01 03 00 00 00 01");
 
-// A context menu's items without their shortcut column; a separator is "".
-QStringList menuTexts(const QMenu& menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu.actions()) {
-        texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
-    }
-    return texts;
-}
-
-// The items of an open menu as a screen reader finds them: each item's name, followed by
-// " (disabled)" for a disabled one.
-QStringList accessibleMenuItems(QMenu& menu)
-{
-    QStringList items;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&menu);
-    if (iface == nullptr) {
-        return items;
-    }
-    for (int i = 0; i < iface->childCount(); ++i) {
-        QAccessibleInterface* item = iface->child(i);
-        if (item != nullptr && item->role() == QAccessible::MenuItem) {
-            items.append(item->text(QAccessible::Name)
-                         + (item->state().disabled ? QStringLiteral(" (disabled)") : QString()));
-        }
-    }
-    return items;
-}
+using test_support::AccessibleMenuItems;
+using test_support::MenuTexts;
 
 const QString kCopyCode = QStringLiteral("复制校验码");
 const QString kCopyWireOrder = QStringLiteral("复制发送顺序");
@@ -811,7 +787,7 @@ void FormTest::qtTextsFollowTheLocale()
     QVERIFY(box != nullptr);
     QApplication::clipboard()->setText(QStringLiteral("FF\n01"));
     const std::unique_ptr<QMenu> contextMenu(box->createContextMenu());
-    QCOMPARE(menuTexts(*contextMenu), menu);
+    QCOMPARE(MenuTexts(*contextMenu), menu);
     // The translated Paste item still takes the first line only.
     contextMenu->actions().at(5)->trigger();
     QCOMPARE(box->text(), QStringLiteral("FF"));
@@ -895,8 +871,8 @@ void FormTest::copyMenuCopiesTheResultShown()
     }
     QMenu* menu = openResultMenu();
     QVERIFY(menu != nullptr);
-    QCOMPARE(menuTexts(*menu), items);
-    QCOMPARE(accessibleMenuItems(*menu), items);
+    QCOMPARE(MenuTexts(*menu), items);
+    QCOMPARE(AccessibleMenuItems(*menu), items);
     menu->close();
 
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -925,8 +901,8 @@ void FormTest::copyMenuBeforeFirstResult()
         }
         QMenu* menu = openResultMenu();
         QVERIFY(menu != nullptr);
-        QCOMPARE(menuTexts(*menu), QStringList({kCopyCode, kCopyWireOrder}));
-        QCOMPARE(accessibleMenuItems(*menu), disabled);
+        QCOMPARE(MenuTexts(*menu), QStringList({kCopyCode, kCopyWireOrder}));
+        QCOMPARE(AccessibleMenuItems(*menu), disabled);
         for (QAction* action : menu->actions()) {
             QVERIFY(!action->isEnabled());
             action->trigger();

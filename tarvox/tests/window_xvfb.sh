@@ -70,13 +70,7 @@ expect_result_read 0A84
 xdotool mousemove --window "$window" 140 266 click 3
 sleep 0.5
 xdotool key --delay 100 Down Return
-copied=""
-for _ in $(seq 25); do
-    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$copied" = 0A84 ] && break
-    sleep 0.2
-done
-[ "$copied" = 0A84 ] || fail "the result label's menu copied '$copied', expected 0A84"
+expect_clipboard 0A84 "the result label's menu"
 
 # A frame selected with its line break elsewhere, pasted into the emptied text box (24, 40,
 # 585 x 25) with the middle button: only "FF" goes in, and the click shows its ModBus CRC.
