@@ -1,6 +1,6 @@
 #include "converterapp.h"
 
-#include "desktop/qttranslations.h"
+#include "platform/qttranslations.h"
 #include "dialog.h"
 
 namespace flonix {
@@ -16,7 +16,7 @@ bool CConverterApp::InitInstance()
     // title, onto the top edge of the fields.
     setStyle(QStringLiteral("Windows"));
 #endif
-    desktop::InstallQtTranslations(*this);
+    platform::InstallQtTranslations(*this);
     CConverterDlg dlg;
     dlg.exec();
     return false;

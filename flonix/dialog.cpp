@@ -10,7 +10,7 @@
 #include <QStringView>
 
 #include "aboutdialog.h"
-#include "desktop/singlelineedit.h"
+#include "platform/singlelineedit.h"
 #include "dialogfont.h"
 #include "dialogunits.h"
 #include "exactvalue.h"
@@ -37,10 +37,10 @@ void AddGroup(QWidget* parent, const QString& title, QRect geometry)
     group->setGeometry(geometry);
 }
 
-desktop::SingleLineEdit* AddEdit(QWidget* parent, const QString& objectName,
+platform::SingleLineEdit* AddEdit(QWidget* parent, const QString& objectName,
                                  const QString& accessibleName, QRect geometry)
 {
-    auto* edit = new desktop::SingleLineEdit(parent);
+    auto* edit = new platform::SingleLineEdit(parent);
     edit->setObjectName(objectName);
     edit->setAccessibleName(accessibleName);
     edit->setGeometry(geometry);

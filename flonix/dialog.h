@@ -14,7 +14,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-namespace desktop {
+namespace platform {
 class SingleLineEdit;
 }
 
@@ -74,8 +74,8 @@ private:
     MessagePresenter m_presentMessage;
     bool m_initialised = false;
 
-    desktop::SingleLineEdit* m_hexEdit = nullptr;
-    desktop::SingleLineEdit* m_floatEdit = nullptr;
+    platform::SingleLineEdit* m_hexEdit = nullptr;
+    platform::SingleLineEdit* m_floatEdit = nullptr;
 };
 
 }  // namespace flonix

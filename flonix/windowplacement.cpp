@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "desktop/x11frame.h"
+#include "platform/x11frame.h"
 
 namespace flonix {
 namespace {
@@ -45,7 +45,7 @@ void CentreWindow(QWidget& window, const QWidget* over)
     const QRect target = over != nullptr ? over->frameGeometry() : area;
     // An X11 window manager adds the frame only when the window is mapped, but tells its
     // size when asked before; elsewhere (Windows) the frame is known once the window exists.
-    const QMargins frame = desktop::RequestX11FrameExtents(window).value_or(
+    const QMargins frame = platform::RequestX11FrameExtents(window).value_or(
         FrameMargins(over != nullptr ? *over : window));
     window.setGeometry(
         QRect(CentredClientPosition(window.size(), frame, target, area), window.size()));

@@ -1,8 +1,8 @@
 #include "form.h"
 
 #include "calculation.h"
-#include "desktop/singlelineedit.h"
-#include "desktop/x11frame.h"
+#include "platform/singlelineedit.h"
+#include "platform/x11frame.h"
 #include "fonts.h"
 #include "messages.h"
 #include "picturebutton.h"
@@ -56,7 +56,7 @@ frmCrc::frmCrc(QWidget* parent)
     setFont(SongFont(10.5));
 
     // Created in tab order: the text box, the chooser, the button, then the labels.
-    txtinput = new desktop::SingleLineEdit(this);
+    txtinput = new platform::SingleLineEdit(this);
     txtinput->setObjectName(QStringLiteral("txtinput"));
     txtinput->setGeometry(TwipsRect(360, 600, 8775, 375));
     txtinput->setFont(SongFont(12));
@@ -157,7 +157,7 @@ void frmCrc::CentreOnScreen()
     }
     // An X11 window manager adds the frame only when the window is shown, but tells its size
     // when asked before; the client area then goes where the centred frame leaves it.
-    if (const std::optional<QMargins> frame = desktop::RequestX11FrameExtents(*this)) {
+    if (const std::optional<QMargins> frame = platform::RequestX11FrameExtents(*this)) {
         const QRect whole = rect().marginsAdded(*frame);
         setGeometry(QRect(screen->geometry().center() - whole.center(), size()));
         return;

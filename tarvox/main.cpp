@@ -1,5 +1,5 @@
 // Tarvox: computes the check code of a frame typed as hex bytes.
-#include "desktop/qttranslations.h"
+#include "platform/qttranslations.h"
 #include "form.h"
 
 #include <QApplication>
@@ -7,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    desktop::InstallQtTranslations(app);
+    platform::InstallQtTranslations(app);
     frmCrc window;
     window.show();
     return QApplication::exec();

@@ -27,8 +27,8 @@
 #include <utility>
 
 #include "aboutdialog.h"
-#include "desktop/qttranslations.h"
-#include "desktop/singlelineedit.h"
+#include "platform/qttranslations.h"
+#include "platform/singlelineedit.h"
 #include "dialog.h"
 #include "exactvalue.h"
 #include "helpfile.h"
@@ -821,8 +821,8 @@ void DialogTest::pastedLinesConvert()
 
 void DialogTest::contextMenuHookAddsItems()
 {
-    auto* hex = qobject_cast<desktop::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
-    auto* number = qobject_cast<desktop::SingleLineEdit*>(Edit("IDC_FLOAT_TEXT"));
+    auto* hex = qobject_cast<platform::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
+    auto* number = qobject_cast<platform::SingleLineEdit*>(Edit("IDC_FLOAT_TEXT"));
     QVERIFY(hex != nullptr && number != nullptr);
     int chosen = 0;
     hex->setContextMenuHook([&chosen](QMenu& menu) {
@@ -857,7 +857,7 @@ void DialogTest::qtTextsFollowTheLocale()
 
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
-    std::unique_ptr<QTranslator> translator(desktop::InstallQtTranslations(*qApp));
+    std::unique_ptr<QTranslator> translator(platform::InstallQtTranslations(*qApp));
     const auto restore = qScopeGuard([&] {
         translator.reset();
         QLocale::setDefault(before);
@@ -873,7 +873,7 @@ void DialogTest::qtTextsFollowTheLocale()
 #endif
     }
 
-    auto* hex = qobject_cast<desktop::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
+    auto* hex = qobject_cast<platform::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
     QVERIFY(hex != nullptr);
     hex->clear();
     QApplication::clipboard()->setText(QStringLiteral("1\n2"));

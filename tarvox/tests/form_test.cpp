@@ -1,8 +1,8 @@
 // The Tarvox window driven by keys and clicks on the offscreen platform: its start state and
 // layout, the click flow with its results and refusals, and the keyboard.
 #include "form.h"
-#include "desktop/qttranslations.h"
-#include "desktop/singlelineedit.h"
+#include "platform/qttranslations.h"
+#include "platform/singlelineedit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -767,7 +767,7 @@ void FormTest::qtTextsFollowTheLocale()
 
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
-    std::unique_ptr<QTranslator> translator(desktop::InstallQtTranslations(*qApp));
+    std::unique_ptr<QTranslator> translator(platform::InstallQtTranslations(*qApp));
     const auto restore = qScopeGuard([&] {
         translator.reset();
         QLocale::setDefault(before);
@@ -783,7 +783,7 @@ void FormTest::qtTextsFollowTheLocale()
 #endif
     }
 
-    auto* box = qobject_cast<desktop::SingleLineEdit*>(m_form->txtinput);
+    auto* box = qobject_cast<platform::SingleLineEdit*>(m_form->txtinput);
     QVERIFY(box != nullptr);
     QApplication::clipboard()->setText(QStringLiteral("FF\n01"));
     const std::unique_ptr<QMenu> contextMenu(box->createContextMenu());

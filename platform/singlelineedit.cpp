@@ -1,4 +1,4 @@
-#include "desktop/singlelineedit.h"
+#include "platform/singlelineedit.h"
 
 #include <utility>
 
@@ -12,9 +12,9 @@
 #include <QMouseEvent>
 #include <QStringView>
 
-#include "desktop/pastedtext.h"
+#include "platform/firstlineofpaste.h"
 
-namespace desktop {
+namespace platform {
 namespace {
 
 QString FirstLine(const QString& pasted)
@@ -147,4 +147,4 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-}  // namespace desktop
+}  // namespace platform

@@ -6,11 +6,11 @@
 class QCoreApplication;
 class QTranslator;
 
-namespace desktop {
+namespace platform {
 
 // Loads Qt's qtbase catalogue for QLocale() (the system's language unless a default is set)
 // from Qt's translations folder and installs it on `app`, which owns it. Returns it, or null
 // when Qt has no catalogue for the language and its texts stay English.
 QTranslator* InstallQtTranslations(QCoreApplication& app);
 
-}  // namespace desktop
+}  // namespace platform

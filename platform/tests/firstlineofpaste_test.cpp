@@ -1,10 +1,10 @@
-#include "desktop/pastedtext.h"
+#include "platform/firstlineofpaste.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace desktop {
+namespace platform {
 namespace {
 
 struct PasteRow {
@@ -49,4 +49,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PasteRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace desktop
+}  // namespace platform

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace desktop {
+namespace platform {
 
 // Asks the window manager for the frame extents of the top-level `window` (EWMH
 // _NET_REQUEST_FRAME_EXTENTS) and waits a moment for the answer. Creates the native window.
@@ -16,4 +16,4 @@ namespace desktop {
 // answer comes in time.
 std::optional<QMargins> RequestX11FrameExtents(QWidget& window);
 
-}  // namespace desktop
+}  // namespace platform

@@ -11,7 +11,7 @@
 
 class QMenu;
 
-namespace desktop {
+namespace platform {
 
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
@@ -41,4 +41,4 @@ private:
     ContextMenuHook m_contextMenuHook;
 };
 
-}  // namespace desktop
+}  // namespace platform

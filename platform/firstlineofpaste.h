@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace desktop {
+namespace platform {
 
 // The part of `pasted` before its first line break (CR or LF); all of it when it has none.
 std::u16string_view FirstLineOfPaste(std::u16string_view pasted);
 
-}  // namespace desktop
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "desktop/pastedtext.h"
+#include "platform/firstlineofpaste.h"
 
-namespace desktop {
+namespace platform {
 
 std::u16string_view FirstLineOfPaste(std::u16string_view pasted) {
     return pasted.substr(0, pasted.find_first_of(u"\r\n"));
 }
 
-}  // namespace desktop
+}  // namespace platform

@@ -48,7 +48,7 @@ void PrintTo(const TooltipView::Call& call, std::ostream* os) {
 
 using Calls = std::vector<TooltipView::Call>;
 
-class FloatValueWrittenTest : public ::testing::Test {
+class ValueHeldTest : public ::testing::Test {
 protected:
     TooltipView view;
     Converter converter{view};
@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(FloatValueWrittenTest, OpeningReportsZero) {
+TEST_F(ValueHeldTest, OpeningReportsZero) {
     converter.WriteFields();
     EXPECT_EQ(view.calls, (Calls{{0x00000000, "0"}}));
 }
@@ -74,7 +74,7 @@ struct CommandCase {
     Calls calls;
 };
 
-TEST_F(FloatValueWrittenTest, EachCommandThatWritesReportsOnceAfterTheFields) {
+TEST_F(ValueHeldTest, EachCommandThatWritesReportsOnceAfterTheFields) {
     const CommandCase cases[] = {
         {"DownSignallingNaN", u"7F800001", u"0", Command::Down, {{0x7F800001, "1.#QNAN"}}},
         {"DownNegativeZero", u"80000000", u"0", Command::Down, {{0x80000000, "0"}}},
@@ -100,7 +100,7 @@ TEST_F(FloatValueWrittenTest, EachCommandThatWritesReportsOnceAfterTheFields) {
 
 // "↑" after "↓" on a signalling NaN: the float field's "1.#QNAN" is refused, so the value held
 // is converted back, and it must still be the pattern typed.
-TEST_F(FloatValueWrittenTest, SignallingNaNsSurviveDownAndUp) {
+TEST_F(ValueHeldTest, SignallingNaNsSurviveDownAndUp) {
     for (const std::u16string_view hex : {u"7F800001", u"7FBFFFFF", u"FF800001", u"FFA00000"}) {
         SCOPED_TRACE(Utf8(hex));
         Type(hex, u"0");

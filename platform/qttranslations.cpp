@@ -1,11 +1,11 @@
-#include "desktop/qttranslations.h"
+#include "platform/qttranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace desktop {
+namespace platform {
 
 QTranslator* InstallQtTranslations(QCoreApplication& app)
 {
@@ -19,4 +19,4 @@ QTranslator* InstallQtTranslations(QCoreApplication& app)
     return translator;
 }
 
-}  // namespace desktop
+}  // namespace platform

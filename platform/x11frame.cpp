@@ -1,15 +1,15 @@
-#include "desktop/x11frame.h"
+#include "platform/x11frame.h"
 
 #include <QWidget>
 
-#ifdef DESKTOP_HAVE_XCB
+#ifdef PLATFORM_HAVE_XCB
 #include <QGuiApplication>
 #if QT_CONFIG(xcb)
-#define DESKTOP_ASK_X11_WINDOW_MANAGER
+#define PLATFORM_ASK_X11_WINDOW_MANAGER
 #endif
 #endif
 
-#ifdef DESKTOP_ASK_X11_WINDOW_MANAGER
+#ifdef PLATFORM_ASK_X11_WINDOW_MANAGER
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -21,9 +21,9 @@
 #include <xcb/xcb.h>
 #endif
 
-namespace desktop {
+namespace platform {
 
-#ifdef DESKTOP_ASK_X11_WINDOW_MANAGER
+#ifdef PLATFORM_ASK_X11_WINDOW_MANAGER
 namespace {
 
 // A window manager answers within a few milliseconds; one that offers the request but never
@@ -86,7 +86,7 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t 
 
 std::optional<QMargins> RequestX11FrameExtents(QWidget& window)
 {
-#ifdef DESKTOP_ASK_X11_WINDOW_MANAGER
+#ifdef PLATFORM_ASK_X11_WINDOW_MANAGER
     // Only windows of the xcb platform are X11 windows: the offscreen platform, for one, may
     // offer an X11 connection too.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -132,4 +132,4 @@ std::optional<QMargins> RequestX11FrameExtents(QWidget& window)
     return std::nullopt;
 }
 
-}  // namespace desktop
+}  // namespace platform
