@@ -11,6 +11,7 @@
 
 #include "aboutdialog.h"
 #include "platform/singlelineedit.h"
+#include "platform/undostep.h"
 #include "dialogfont.h"
 #include "dialogunits.h"
 #include "exactvalue.h"
@@ -234,9 +235,9 @@ void CConverterDlg::ReorderHexText(ByteOrder order)
     if (!reordered) {
         return;
     }
-    // Replaced as a paste would, so that Undo brings the typed text back.
+    // Replaced as a paste would, as one undo step, so that Undo brings the typed text back.
     m_hexEdit->selectAll();
-    m_hexEdit->insert(ToQString(*reordered));
+    platform::InsertAsOneUndoStep(*m_hexEdit, ToQString(*reordered));
     m_hexEdit->selectAll();
 }
 

@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include "platform/firstlineofpaste.h"
+#include "platform/undostep.h"
 
 namespace platform {
 namespace {
@@ -81,7 +82,7 @@ void SingleLineEdit::pasteFirstLine(QClipboard::Mode mode)
     const QString line = FirstLine(pasted);
     // As Qt's paste: nothing to insert still replaces a selection.
     if (!line.isEmpty() || hasSelectedText()) {
-        insert(line);
+        InsertAsOneUndoStep(*this, line);
     }
 }
 
@@ -122,6 +123,15 @@ void SingleLineEdit::mouseReleaseEvent(QMouseEvent* event)
 }
 
 void SingleLineEdit::dropEvent(QDropEvent* event)
+{
+    // A drop is one undo step of its own, as a paste is; Qt's drop ends the step before it
+    // only when it moves the caret.
+    EndUndoStep(*this);
+    DropFirstLine(event);
+    EndUndoStep(*this);
+}
+
+void SingleLineEdit::DropFirstLine(QDropEvent* event)
 {
     const QString dropped = event->mimeData()->text();
     if (!HasLineBreak(dropped)) {

@@ -153,6 +153,8 @@ private slots:
     void pasteTakesTheFirstLine_data();
     void pasteTakesTheFirstLine();
     void pastedLinesConvert();
+    void pasteAtTheHexFieldsLimitIsOneUndoStep_data();
+    void pasteAtTheHexFieldsLimitIsOneUndoStep();
     void contextMenuHookAddsItems();
     void qtTextsFollowTheLocale_data();
     void qtTextsFollowTheLocale();
@@ -172,9 +174,11 @@ private:
     void TypeInto(QLineEdit* edit, const QString& text);
     // Steps: "hex:TEXT" or "float:TEXT" types into a field, "↓" or "↑" clicks that button.
     void Run(const QStringList& steps);
-    // Clears the field, then pastes `text` through the clipboard by `path`: "Ctrl+V",
-    // "Shift+Insert", "menu" (the context menu's Paste item) or "drop" (dragged text).
-    void PasteInto(QLineEdit* edit, const QString& text, const QString& path);
+    // Clears the field unless told not to, then pastes `text` through the clipboard by `path`:
+    // "Ctrl+V", "Shift+Insert", "menu" (the context menu's Paste item) or "drop" (dragged
+    // text, dropped at the caret).
+    void PasteInto(QLineEdit* edit, const QString& text, const QString& path,
+                   bool clearFirst = true);
     QStringList MessageTexts() const;
     // Calls `act` from the event loop once `find` returns a widget, so a test can act inside a
     // modal run (menu or dialog) that it started and that blocks until closed.
@@ -243,15 +247,18 @@ void DialogTest::Run(const QStringList& steps)
     }
 }
 
-void DialogTest::PasteInto(QLineEdit* edit, const QString& text, const QString& path)
+void DialogTest::PasteInto(QLineEdit* edit, const QString& text, const QString& path,
+                           bool clearFirst)
 {
     edit->setFocus(Qt::OtherFocusReason);
-    edit->clear();
+    if (clearFirst) {
+        edit->clear();
+    }
     if (path == u"drop") {
         // Dragged in from another program: it enters the field, then is dropped there.
         QMimeData data;
         data.setText(text);
-        const QPoint inside(edit->width() / 2, edit->height() / 2);
+        const QPoint inside = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
         QDragEnterEvent enter(inside, actions, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit, &enter);
@@ -819,6 +826,47 @@ void DialogTest::pastedLinesConvert()
     QVERIFY(m_messages.isEmpty());
 }
 
+void DialogTest::pasteAtTheHexFieldsLimitIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("afterPaste");
+
+    QTest::newRow("caret in the middle, only what fits goes in")
+        << "ABCD" << 2 << 0 << "Ctrl+V" << "12345678\n9" << "AB1234CD";
+    QTest::newRow("caret in the middle, dropped")
+        << "ABCD" << 2 << 0 << "drop" << "12345678\r\n9" << "AB1234CD";
+    QTest::newRow("full field, selection replaced")
+        << "40490FDB" << 2 << 3 << "menu" << "1\n2" << "401FDB";
+    QTest::newRow("full field, selection replaced by more than fits")
+        << "40490FDB" << 2 << 3 << "Shift+Insert" << "123456\n" << "40123FDB";
+}
+
+// Typed, then pasted into the full or nearly full hex field: undo takes back the paste alone
+// and redo puts it back.
+void DialogTest::pasteAtTheHexFieldsLimitIsOneUndoStep()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, path);
+    QFETCH(QString, pasted);
+    QFETCH(QString, afterPaste);
+
+    QLineEdit* hex = Edit("IDC_HEX_TEXT");
+    TypeInto(hex, typed);
+    hex->setSelection(selectionStart, selectionLength);
+    PasteInto(hex, pasted, path, /*clearFirst=*/false);
+    QCOMPARE(hex->text(), afterPaste);
+    QTest::keyClick(hex, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(hex->text(), typed);
+    hex->redo();
+    QCOMPARE(hex->text(), afterPaste);
+}
+
 void DialogTest::contextMenuHookAddsItems()
 {
     auto* hex = qobject_cast<platform::SingleLineEdit*>(Edit("IDC_HEX_TEXT"));
@@ -992,11 +1040,9 @@ void DialogTest::byteOrderItemsReorderTheHexText()
     QCOMPARE(converter.m_hexText, std::u16string(u"3F800000"));
     QCOMPARE(converter.m_floatValue.bits(), 0x3F800000u);
     QVERIFY(m_messages.isEmpty());
-    // Undo brings the typed text back (Qt merges an emptied field's deletion with the insertion).
-    if (!typed.isEmpty()) {
-        QTest::keyClick(hex, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(hex->text(), typed);
-    }
+    // The reordering is one undo step: Undo brings the typed text back, also an empty one.
+    QTest::keyClick(hex, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(hex->text(), typed);
 }
 
 void DialogTest::byteOrderItemsDisabledForAnInvalidText_data()
