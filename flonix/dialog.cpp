@@ -121,7 +121,11 @@ void CConverterDlg::SetFieldText(Field field, std::u16string_view text)
 
 void CConverterDlg::SetHexFieldLimit(int maxCharacters)
 {
-    m_hexEdit->setMaxLength(maxCharacters);
+    // QLineEdit::setMaxLength sets the text again, which moves the caret to the end and drops
+    // the selection and the undo history; the platform's limit touches none of them.
+    if (m_hexEdit->maxLength() != maxCharacters) {
+        m_hexEdit->setMaxLength(maxCharacters);
+    }
 }
 
 void CConverterDlg::ShowMessage(std::u16string_view text, MessageIcon icon)

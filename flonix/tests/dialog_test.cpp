@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "aboutdialog.h"
@@ -138,6 +139,8 @@ private slots:
     void closingDoesNotRead_data();
     void closingDoesNotRead();
     void tabOrder();
+    void unchangedFieldsKeepCaretSelectionAndUndo_data();
+    void unchangedFieldsKeepCaretSelectionAndUndo();
     void hexFieldTakesEightCharacters_data();
     void hexFieldTakesEightCharacters();
     void aboutBox_data();
@@ -581,6 +584,98 @@ void DialogTest::tabOrder()
     // Tab into a field selects its text, as Windows dialogs do.
     Key(Qt::Key_Tab);
     QCOMPARE(Edit("IDC_FLOAT_TEXT")->selectedText(), QStringLiteral("0"));
+}
+
+void DialogTest::unchangedFieldsKeepCaretSelectionAndUndo_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("command");
+    // Per field: the selection made before the command (start, length; a length of 0 is a
+    // caret), whether the command leaves the field's text as it was, and the text that Ctrl+Z
+    // then gives back (the text before the user typed). A refused float text is selected
+    // whole, so its row selects all of it.
+    QTest::addColumn<QPoint>("hexSelection");
+    QTest::addColumn<bool>("hexKept");
+    QTest::addColumn<QString>("hexUndone");
+    QTest::addColumn<QPoint>("floatSelection");
+    QTest::addColumn<bool>("floatKept");
+    QTest::addColumn<QString>("floatUndone");
+
+    QTest::newRow("↓ leaves the hex field")
+        << QStringList{"hex:40490FDB"} << "↓" << QPoint(2, 3) << true << ""
+        << QPoint(0, 1) << false << "";
+    QTest::newRow("↓ leaves a caret in the hex field")
+        << QStringList{"hex:40490FDB"} << "↓" << QPoint(5, 0) << true << ""
+        << QPoint(1, 0) << false << "";
+    QTest::newRow("↓ refused hex text writes nothing")
+        << QStringList{"hex:12G4", "float:2.5"} << "↓" << QPoint(1, 2) << true << ""
+        << QPoint(1, 1) << true << "0";
+    QTest::newRow("↓ after a refused float text leaves the hex field")
+        << QStringList{"hex:3F800000", "float:abc"} << "↓" << QPoint(0, 2) << true << ""
+        << QPoint(0, 1) << false << "";
+    QTest::newRow("↑ leaves the float field")
+        << QStringList{"float:2.5"} << "↑" << QPoint(0, 0) << false << ""
+        << QPoint(0, 1) << true << "0";
+    QTest::newRow("↑ on fields that already show the value leaves both")
+        << QStringList{"hex:3F800000", "float:1"} << "↑" << QPoint(0, 2) << true << ""
+        << QPoint(1, 0) << true << "0";
+    QTest::newRow("↑ after a refused float text leaves the hex field")
+        << QStringList{"hex:3F800000", "↓", "float:abc"} << "↑" << QPoint(6, 2) << true << ""
+        << QPoint(0, 1) << false << "";
+    QTest::newRow("Enter with an unreadable float text leaves the hex field")
+        << QStringList{"hex:40490FDB", "float:1e"} << "Enter" << QPoint(2, 3) << true << ""
+        << QPoint(0, 2) << true << "0";
+}
+
+// A field whose text the command does not change keeps its caret, its selection and its undo
+// history: the read and the write of the fields leave it alone.
+void DialogTest::unchangedFieldsKeepCaretSelectionAndUndo()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, command);
+    QFETCH(QPoint, hexSelection);
+    QFETCH(bool, hexKept);
+    QFETCH(QString, hexUndone);
+    QFETCH(QPoint, floatSelection);
+    QFETCH(bool, floatKept);
+    QFETCH(QString, floatUndone);
+
+    Run(steps);
+    QLineEdit* hex = Edit("IDC_HEX_TEXT");
+    QLineEdit* number = Edit("IDC_FLOAT_TEXT");
+    const QString hexBefore = hex->text();
+    const QString floatBefore = number->text();
+    // The button has the focus, as after a first click on it: a field that loses the focus to
+    // a click loses its selection in Qt, whatever the dialog does.
+    if (command != u"Enter") {
+        Button(command == u"↓" ? "IDC_HEX_TO_FLOAT" : "IDC_FLOAT_TO_HEX")->setFocus();
+    }
+    hex->setSelection(hexSelection.x(), hexSelection.y());
+    number->setSelection(floatSelection.x(), floatSelection.y());
+    if (command == u"Enter") {
+        Key(Qt::Key_Return);
+        QVERIFY(m_dlg->isVisible());
+    } else {
+        Run({command});
+    }
+
+    const auto fields = {std::tuple(hex, hexBefore, hexSelection, hexKept, hexUndone),
+                         std::tuple(number, floatBefore, floatSelection, floatKept, floatUndone)};
+    for (const auto& [edit, before, selection, kept, undone] : fields) {
+        QCOMPARE(edit->text() == before, kept);
+        if (kept) {
+            QCOMPARE(edit->selectedText(), before.mid(selection.x(), selection.y()));
+            QCOMPARE(edit->cursorPosition(), selection.x() + selection.y());
+        }
+    }
+    // Focusing a field for Ctrl+Z clears the other's selection, so the undo comes last.
+    for (const auto& [edit, before, selection, kept, undone] : fields) {
+        if (kept) {
+            edit->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(edit->text(), undone);
+        }
+    }
 }
 
 void DialogTest::hexFieldTakesEightCharacters_data()
