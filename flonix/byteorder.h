@@ -16,10 +16,11 @@ enum class ByteOrder {
     DCBA,  // all four bytes reversed
 };
 
-// The menu's texts for the three orders that change the pattern.
-inline constexpr std::u16string_view kByteSwapText = u"字节交换 (BADC)";
-inline constexpr std::u16string_view kWordSwapText = u"字交换 (CDAB)";
-inline constexpr std::u16string_view kReverseText = u"倒序 (DCBA)";
+// The menu's texts for the three orders that change the pattern. Their mnemonics follow the
+// standard edit items' form ("复制(&C)") and use none of their letters (U, R, T, C, P).
+inline constexpr std::u16string_view kByteSwapText = u"字节交换 BADC(&B)";
+inline constexpr std::u16string_view kWordSwapText = u"字交换 CDAB(&W)";
+inline constexpr std::u16string_view kReverseText = u"倒序 DCBA(&D)";
 
 // The pattern with its bytes in the given order. Each order is its own inverse.
 std::uint32_t ReorderBytes(std::uint32_t bits, ByteOrder order);

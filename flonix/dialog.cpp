@@ -276,15 +276,14 @@ bool CConverterDlg::nativeEvent(const QByteArray& eventType, void* message, qint
 
 #else
 
-// X11, Wayland and macOS offer no system menu that a program can extend, so the separator and
-// the About item are the dialog's context menu instead.
+// X11, Wayland and macOS offer no system menu that a program can extend, so the About item is
+// the dialog's context menu instead; the separator that parts it from the system menu's own
+// items has nothing to part here.
 void CConverterDlg::AppendAboutToSystemMenu() {}
 
 void CConverterDlg::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    menu.setSeparatorsCollapsible(false);
-    menu.addSeparator();
     QAction* about = menu.addAction(ToQString(IDS_ABOUTBOX));
     if (menu.exec(event->globalPos()) == about) {
         OnSysCommand(IDM_ABOUTBOX);

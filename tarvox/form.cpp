@@ -28,6 +28,21 @@ namespace {
 
 const QColor kMagenta(255, 0, 255);
 
+// The frame's top-left corner when it is centred on the screen. A frame larger than the screen's
+// available area (a small screen at a large scale) starts at that area's edge instead, so that
+// its title bar stays on the screen and the window can be moved.
+QPoint CentredFrameTopLeft(QSize frame, const QRect& screen, const QRect& available)
+{
+    QPoint topLeft = screen.center() - QRect(QPoint(), frame).center();
+    if (frame.width() > available.width()) {
+        topLeft.setX(available.left());
+    }
+    if (frame.height() > available.height()) {
+        topLeft.setY(available.top());
+    }
+    return topLeft;
+}
+
 void SetTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
@@ -56,7 +71,8 @@ frmCrc::frmCrc(QWidget* parent)
     setFont(SongFont(10.5));
 
     // Created in tab order: the text box, the chooser, the button, then the labels.
-    txtinput = new platform::SingleLineEdit(this);
+    auto* input = new platform::SingleLineEdit(this);
+    txtinput = input;
     txtinput->setObjectName(QStringLiteral("txtinput"));
     txtinput->setGeometry(TwipsRect(360, 600, 8775, 375));
     txtinput->setFont(SongFont(12));
@@ -112,6 +128,7 @@ frmCrc::frmCrc(QWidget* parent)
     connect(cmdcalculate, &QToolButton::clicked, this, &frmCrc::cmdcalculate_Click);
     lblOutput->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lblOutput, &QWidget::customContextMenuRequested, this, &frmCrc::lblOutput_ContextMenu);
+    input->setContextMenuHook([this](QMenu& menu) { txtinput_ContextMenu(menu); });
 
     CentreOnScreen();
     Form_Load();
@@ -157,18 +174,17 @@ void frmCrc::CentreOnScreen()
     }
     // An X11 window manager adds the frame only when the window is shown, but tells its size
     // when asked before; the client area then goes where the centred frame leaves it.
-    if (const std::optional<QMargins> frame = platform::RequestX11FrameExtents(*this)) {
-        const QRect whole = rect().marginsAdded(*frame);
-        setGeometry(QRect(screen->geometry().center() - whole.center(), size()));
-        return;
+    std::optional<QMargins> frame = platform::RequestX11FrameExtents(*this);
+    if (!frame) {
+        // Creating the native window lets Windows report the frame now; elsewhere the margins
+        // may still be zero, and the client area is centred instead.
+        winId();
+        frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     }
-    // move() places the frame, so the frame is what gets centred. Creating the native window
-    // lets Windows report the frame now; elsewhere the margins may still be zero, and the
-    // client area is centred instead.
-    winId();
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    const QRect whole = rect().marginsAdded(frame);
-    move(screen->geometry().center() - whole.center() + whole.topLeft());
+    const QRect whole = rect().marginsAdded(*frame);
+    const QPoint frameAt = CentredFrameTopLeft(whole.size(), screen->geometry(),
+                                               screen->availableGeometry());
+    setGeometry(QRect(frameAt - whole.topLeft(), size()));
 }
 
 void frmCrc::Form_Load()
@@ -201,9 +217,22 @@ void frmCrc::lblOutput_ContextMenu(const QPoint& pos)
 {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    AddCopyItems(*menu);
+    menu->popup(lblOutput->mapToGlobal(pos));
+}
+
+void frmCrc::txtinput_ContextMenu(QMenu& menu)
+{
+    // The result takes no focus, so the keyboard reaches its copy items here.
+    menu.addSeparator();
+    AddCopyItems(menu);
+}
+
+void frmCrc::AddCopyItems(QMenu& menu)
+{
     const tarvox::CopyTexts texts = m_copyTexts.value_or(tarvox::CopyTexts{});
     const auto addCopy = [&](std::u16string_view item, const std::u16string& copied) {
-        QAction* action = menu->addAction(tarvox::ToQString(item));
+        QAction* action = menu.addAction(tarvox::ToQString(item));
         // Before the first result there is nothing to copy; the items show what there will be.
         action->setEnabled(m_copyTexts.has_value());
         connect(action, &QAction::triggered, this, [clip = tarvox::ToQString(copied)] {
@@ -216,7 +245,6 @@ void frmCrc::lblOutput_ContextMenu(const QPoint& pos)
     if (!texts.frame.empty()) {
         addCopy(tarvox::copy_menu::kCopyFrame, texts.frame);
     }
-    menu->popup(lblOutput->mapToGlobal(pos));
 }
 
 QLabel* frmCrc::makeLabel(const char* objectName, const QString& text, const QRect& geometry)

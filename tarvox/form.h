@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QToolButton;
 
 class frmCrc : public QWidget {
@@ -52,6 +53,9 @@ private:
     void cmdcalculate_Click();
     // The result label's menu: copy the result shown as code, in wire order or as a whole frame.
     void lblOutput_ContextMenu(const QPoint& pos);
+    // The text box's menu: Qt's edit items, then the same copy items for the keyboard.
+    void txtinput_ContextMenu(QMenu& menu);
+    void AddCopyItems(QMenu& menu);
 
     QLabel* makeLabel(const char* objectName, const QString& text, const QRect& geometry);
 

@@ -110,9 +110,9 @@ QStringList FocusableNames(QWidget& window)
 using test_support::AccessibleMenuItems;
 using test_support::MenuTexts;
 
-const QString kByteSwap = QStringLiteral("字节交换 (BADC)");
-const QString kWordSwap = QStringLiteral("字交换 (CDAB)");
-const QString kReverse = QStringLiteral("倒序 (DCBA)");
+const QString kByteSwap = QStringLiteral("字节交换 BADC(&B)");
+const QString kWordSwap = QStringLiteral("字交换 CDAB(&W)");
+const QString kReverse = QStringLiteral("倒序 DCBA(&D)");
 
 // Qt's standard edit menu of a field in English, the texts the C locale gets.
 const QStringList kEnglishEditMenu = {"&Undo",  "&Redo",  "", "Cu&t",      "&Copy",
@@ -788,8 +788,9 @@ void DialogTest::aboutBoxFromContextMenu()
     QContextMenuEvent event(QContextMenuEvent::Mouse, inside, m_dlg->mapToGlobal(inside));
     QApplication::sendEvent(m_dlg.get(), &event);
 
-    QCOMPARE(separators, QList<bool>({true, false}));
-    QCOMPARE(menuTexts.value(1), QStringLiteral("关于 Flonix(&A)..."));
+    // Nothing stands above the About item, so no separator does either.
+    QCOMPARE(separators, QList<bool>({false}));
+    QCOMPARE(menuTexts.value(0), QStringLiteral("关于 Flonix(&A)..."));
     QCOMPARE(aboutTitle, QStringLiteral("关于..."));
 }
 #endif
@@ -1023,6 +1024,21 @@ void DialogTest::qtTextsFollowTheLocale()
     const std::unique_ptr<QMenu> contextMenu(hex->createContextMenu());
     // Qt's items come first; the hex field's own items follow them.
     QCOMPARE(MenuTexts(*contextMenu).first(menu.size()), menu);
+    // The field's own items have mnemonics too, none of them taken by another item.
+    const QStringList texts = MenuTexts(*contextMenu);
+    QStringList mnemonics;
+    for (qsizetype i = menu.size(); i < texts.size(); ++i) {
+        if (!texts.at(i).isEmpty()) {
+            QVERIFY2(!QKeySequence::mnemonic(texts.at(i)).isEmpty(), qPrintable(texts.at(i)));
+        }
+    }
+    for (const QString& text : texts) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+        if (!mnemonic.isEmpty()) {
+            QVERIFY2(!mnemonics.contains(mnemonic.toString()), qPrintable(text));
+            mnemonics.append(mnemonic.toString());
+        }
+    }
     // The translated Paste item still takes the first line only.
     contextMenu->actions().at(5)->trigger();
     QCOMPARE(hex->text(), QStringLiteral("1"));
@@ -1118,7 +1134,7 @@ void DialogTest::byteOrderItemsReorderTheHexText()
     QCOMPARE(MenuTexts(*menu),
              kEnglishEditMenu + QStringList({"", kByteSwap, kWordSwap, kReverse}));
     QCOMPARE(AccessibleMenuItems(*menu).mid(AccessibleMenuItems(*menu).size() - 3),
-             QStringList({kByteSwap, kWordSwap, kReverse}));
+             QStringList({"字节交换 BADC(B)", "字交换 CDAB(W)", "倒序 DCBA(D)"}));
     const QList<QAction*> actions = menu->actions();
     const auto chosen = std::find_if(actions.begin(), actions.end(), [&item](const QAction* action) {
         return action->text() == item;
@@ -1159,8 +1175,8 @@ void DialogTest::byteOrderItemsDisabledForAnInvalidText()
     QVERIFY(menu != nullptr);
     const QStringList items = AccessibleMenuItems(*menu);
     QCOMPARE(items.mid(items.size() - 3),
-             QStringList({kByteSwap + " (disabled)", kWordSwap + " (disabled)",
-                          kReverse + " (disabled)"}));
+             QStringList({"字节交换 BADC(B) (disabled)", "字交换 CDAB(W) (disabled)",
+                          "倒序 DCBA(D) (disabled)"}));
     const QList<QAction*> actions = menu->actions();
     for (qsizetype i = actions.size() - 3; i < actions.size(); ++i) {
         QVERIFY(!actions.at(i)->isEnabled());

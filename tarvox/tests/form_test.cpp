@@ -109,6 +109,7 @@ private slots:
     void qtTextsFollowTheLocale_data();
     void qtTextsFollowTheLocale();
     void shiftF10OpensTheTextBoxMenu();
+    void textBoxMenuEndsWithTheCopyItems();
 
     void resultToolTipShowsWireOrder_data();
     void resultToolTipShowsWireOrder();
@@ -787,7 +788,7 @@ void FormTest::qtTextsFollowTheLocale()
     QVERIFY(box != nullptr);
     QApplication::clipboard()->setText(QStringLiteral("FF\n01"));
     const std::unique_ptr<QMenu> contextMenu(box->createContextMenu());
-    QCOMPARE(MenuTexts(*contextMenu), menu);
+    QCOMPARE(MenuTexts(*contextMenu).first(menu.size()), menu);
     // The translated Paste item still takes the first line only.
     contextMenu->actions().at(5)->trigger();
     QCOMPARE(box->text(), QStringLiteral("FF"));
@@ -965,6 +966,44 @@ void FormTest::shiftF10OpensTheTextBoxMenu()
     QCOMPARE(m_form->txtinput->text(), QStringLiteral("01 03"));
     QVERIFY(m_messages.empty());
 #endif
+}
+
+void FormTest::textBoxMenuEndsWithTheCopyItems()
+{
+    auto* box = qobject_cast<platform::SingleLineEdit*>(m_form->txtinput);
+    QVERIFY(box != nullptr);
+    const std::unique_ptr<QMenu> before(box->createContextMenu());
+    QCOMPARE(MenuTexts(*before).mid(MenuTexts(*before).size() - 3),
+             QStringList({QString(), kCopyCode, kCopyWireOrder}));
+    for (const QAction* action : before->actions().last(2)) {
+        QVERIFY(!action->isEnabled());
+    }
+
+    type(kRequest);
+    calculate();
+    type(QStringLiteral("12 34"));
+    // From the keyboard alone: the menu of the focused text box, its last item chosen.
+#ifdef Q_OS_WIN
+    QMenu* menu = box->createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(box->mapToGlobal(box->cursorRect().center()));
+#else
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+#endif
+    QVERIFY(menu != nullptr);
+    QCOMPARE(MenuTexts(*menu).mid(MenuTexts(*menu).size() - 4),
+             QStringList({QString(), kCopyCode, kCopyWireOrder, kCopyFrame}));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(menu, Qt::Key_Up);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("01 03 00 00 00 01 84 0A"));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->text(), QStringLiteral("12 34"));
+    // The result still takes no focus: the tab order is the text box, the chooser, the button.
+    QCOMPARE(m_form->lblOutput->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(box->nextInFocusChain(), m_form->cooChoose);
 }
 
 QTEST_MAIN(FormTest)
