@@ -1,5 +1,6 @@
 #include "converterapp.h"
 
+#include "platform/chinesefaces.h"
 #include "platform/qttranslations.h"
 #include "dialog.h"
 
@@ -17,6 +18,7 @@ bool CConverterApp::InitInstance()
     setStyle(QStringLiteral("Windows"));
 #endif
     platform::InstallQtTranslations(*this);
+    platform::UseRegularChineseFaces();
     CConverterDlg dlg;
     dlg.exec();
     return false;

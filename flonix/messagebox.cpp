@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace flonix {
 
@@ -11,9 +10,8 @@ void ShowMessageBox(QWidget* owner, const QString& title, const QString& text, M
 {
     const QMessageBox::Icon boxIcon =
         icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon;
+    // The button shows the platform's word, from Qt's catalogues: "确定" on a Chinese desktop.
     QMessageBox box(boxIcon, title, text, QMessageBox::Ok, owner);
-    // The whole interface is Chinese, whatever translations Qt has loaded.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 

@@ -1,4 +1,5 @@
 // Tarvox: computes the check code of a frame typed as hex bytes.
+#include "platform/chinesefaces.h"
 #include "platform/qttranslations.h"
 #include "form.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     platform::InstallQtTranslations(app);
+    platform::UseRegularChineseFaces();
     frmCrc window;
     window.show();
     return QApplication::exec();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -987,17 +988,20 @@ void DialogTest::qtTextsFollowTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("ok");
 
     QTest::newRow("zh_CN") << "zh_CN"
                            << QStringList({"撤消(&U)", "重做(&R)", "", "剪切(&T)", "复制(&C)",
-                                           "粘贴(&P)", "删除", "", "全选"});
-    QTest::newRow("en_US") << "en_US" << kEnglishEditMenu;
+                                           "粘贴(&P)", "删除", "", "全选"})
+                           << "确定";
+    QTest::newRow("en_US") << "en_US" << kEnglishEditMenu << "OK";
 }
 
 void DialogTest::qtTextsFollowTheLocale()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, menu);
+    QFETCH(QString, ok);
 
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
@@ -1045,6 +1049,20 @@ void DialogTest::qtTextsFollowTheLocale()
     // The program's own texts stay Chinese.
     QCOMPARE(m_dlg->windowTitle(), QStringLiteral("二进制浮点数转换"));
     QCOMPARE(Button("IDC_ABOUT")->text(), QStringLiteral("关于"));
+
+    // A message box's button says OK in the desktop's word, as Qt's catalogue gives it.
+    QStringList buttons;
+    WhenOpen([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+             [&buttons](QWidget* widget) {
+                 auto* box = static_cast<QMessageBox*>(widget);
+                 for (const QAbstractButton* button : box->buttons()) {
+                     buttons.append(button->text().remove(QLatin1Char('&')));
+                 }
+                 box->accept();
+             });
+    flonix::ShowMessageBox(m_dlg.get(), kProgramName, QStringLiteral("请输入正确的浮点数！"),
+                           MessageIcon::Exclamation);
+    QCOMPARE(buttons, QStringList{ok});
 }
 
 void DialogTest::floatFieldToolTipDescribesTheValue_data()
