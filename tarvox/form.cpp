@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "calculation.h"
+#include "chooserstyle.h"
 #include "platform/singlelineedit.h"
 #include "platform/x11frame.h"
 #include "fonts.h"
@@ -43,6 +44,14 @@ QPoint CentredFrameTopLeft(QSize frame, const QRect& screen, const QRect& availa
     return topLeft;
 }
 
+// The palette of the window's fixed light surfaces: the background picture behind the labels and
+// the button's white face. Qt derives it from the face's white, with black text, so that texts
+// drawn on them stay dark under a dark desktop palette too.
+QPalette LightSurfacePalette()
+{
+    return QPalette(QColor(Qt::white));
+}
+
 void SetTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
@@ -83,6 +92,10 @@ frmCrc::frmCrc(QWidget* parent)
     cooChoose->setGeometry(TwipsRect(360, 1560, 2055, 300));
     cooChoose->setFont(SongFont(9));
     cooChoose->setEditable(false);
+    // Owned by the chooser, so that it outlives the chooser's own use of it.
+    auto* chooserStyle = new tarvox::ChooserStyle;
+    chooserStyle->setParent(cooChoose);
+    cooChoose->setStyle(chooserStyle);
     // Keep in order with tarvox::CheckCodeKind: the click goes by the position.
     cooChoose->addItems({QStringLiteral("ModBus CRC"), QStringLiteral("ModBus LRC"),
                          QStringLiteral("循环式远动规约(CDT)"), QStringLiteral("DNP3.0")});
@@ -94,9 +107,7 @@ frmCrc::frmCrc(QWidget* parent)
     cmdcalculate->setText(QStringLiteral("计算"));
     cmdcalculate->setIcon(QIcon(QPixmap(QStringLiteral(":/tarvox/calculate.bmp"))));
     cmdcalculate->setIconSize(QSize(64, 64));
-    QPalette face = cmdcalculate->palette();
-    face.setColor(QPalette::Button, Qt::white);
-    cmdcalculate->setPalette(face);
+    cmdcalculate->setPalette(LightSurfacePalette());
 
     lblInput = makeLabel("lblInput", QStringLiteral("请输入需要校验的代码："),
                          TwipsRect(480, 240, 4095, 255));
@@ -254,6 +265,8 @@ QLabel* frmCrc::makeLabel(const char* objectName, const QString& text, const QRe
     label->setGeometry(geometry);
     label->setFont(tarvox::SongFont(12));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The labels' "default" text colour: that of a light palette, as the picture behind is light.
+    SetTextColor(label, LightSurfacePalette().color(QPalette::WindowText));
     label->setFrameShape(QFrame::NoFrame);
     // QLabel paints no background of its own, so the window's picture shows through.
     label->setAutoFillBackground(false);

@@ -15,6 +15,14 @@ PictureButton::PictureButton(QWidget* parent) : QToolButton(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QRect PictureButton::captionRect() const
+{
+    // Where QToolButton's text-under-icon layout puts it: inside the 2-pixel border, below the
+    // picture, which keeps two pixels above and below; the band overlaps that last margin row.
+    const QRect inside = rect().adjusted(2, 2, -2, -2);
+    return inside.adjusted(0, iconSize().height() + 3, 0, -1);
+}
+
 void PictureButton::keyPressEvent(QKeyEvent* event)
 {
     // QToolButton clicks on Space by itself; Enter is this button's own, not the window's.
@@ -51,9 +59,7 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(QRect(pictureAt, pictureSize), picture);
 
-    // The caption below, where QToolButton's text-under-icon layout puts it: the picture keeps
-    // two pixels above and below, and the caption band overlaps that last margin row.
-    const QRect caption = inside.adjusted(0, pictureSize.height() + 3, 0, -1);
+    const QRect caption = captionRect().translated(shift);
     int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) {
         alignment |= Qt::TextHideMnemonic;

@@ -13,6 +13,9 @@ class PictureButton : public QToolButton {
 public:
     explicit PictureButton(QWidget* parent = nullptr);
 
+    // Where the caption goes, below the picture, in the button's coordinates (not pressed).
+    QRect captionRect() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
