@@ -54,9 +54,11 @@ CAboutDlg::CAboutDlg(QWidget* parent, MessagePresenter presentMessage)
     picture->setPixmap(pixmap);
     picture->setGeometry(QRect(units.ToPixels(5, 5, 0, 0).topLeft(), pixmap.size()));
 
-    AddText(this, QStringLiteral("作者：现场总线调试组"), units.ToPixels(5, 75, 93, 8));
-    AddText(this, QStringLiteral("版权所有"), units.ToPixels(125, 55, 45, 8));
-    AddText(this, QStringLiteral("保留所有权利"), units.ToPixels(125, 65, 73, 8));
+    // The maker's lines: the licence beside the version, then the copyright notice of LICENSE
+    // (year, holders) over two lines.
+    AddText(this, QStringLiteral("Flonix 与 Tarvox 作者"), units.ToPixels(5, 75, 93, 8));
+    AddText(this, QStringLiteral("MIT 许可证"), units.ToPixels(125, 55, 45, 8));
+    AddText(this, QStringLiteral("版权 © 2026"), units.ToPixels(125, 65, 73, 8));
 
     ok->setFocus();
     if (parent != nullptr) {
