@@ -20,6 +20,9 @@ if(WIN32)
     set(CPACK_GENERATOR ZIP)
 elseif(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
+    # The programs without their symbols and debug information, as Debian packages ship them
+    # (the Windows ZIP strips its files itself).
+    set(CPACK_STRIP_FILES ON)
 endif()
 
 # Debian package

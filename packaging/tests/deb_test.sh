@@ -22,9 +22,12 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 expected=(
     ./usr/bin/Flonix
     ./usr/bin/Tarvox
+    ./usr/share/doc/flonix-tarvox/copyright
+    ./usr/share/doc/flonix-tarvox/changelog.gz
 )
 for program in Flonix Tarvox; do
     expected+=(
+        ./usr/share/man/man1/$program.1.gz
         ./usr/share/applications/$id.$program.desktop
         ./usr/share/metainfo/$id.$program.metainfo.xml
     )
@@ -35,6 +38,15 @@ done
 for path in "${expected[@]}"; do
     grep -qxF "$path" <<<"$contents" || fail "$path is not in the package"
 done
+
+# The programs go without their symbols; the copyright file names the licence in DEP-5 form.
+unpacked=$out/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+for program in Flonix Tarvox; do
+    file "$unpacked/usr/bin/$program" | grep -q ', stripped' || fail "usr/bin/$program is not stripped"
+done
+grep -qx 'License: MIT' "$unpacked/usr/share/doc/flonix-tarvox/copyright" ||
+    fail "the copyright file names no MIT licence"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = flonix-tarvox ] || fail "package name is $(field Package)"
