@@ -65,6 +65,15 @@ Calculation Calculate(std::u16string_view typed, int chooserIndex) {
     return result;
 }
 
+std::int32_t CodeOf(CheckCodeKind kind, std::u16string_view normalized) {
+    return kEntries[static_cast<std::size_t>(kind)].algorithm(
+        normalized, static_cast<std::int16_t>(normalized.size()));
+}
+
+CodeWidth WidthOf(CheckCodeKind kind) {
+    return kEntries[static_cast<std::size_t>(kind)].width;
+}
+
 std::u16string Code4Text(std::int32_t value) {
     std::u16string text = UpperHex(value);
     if (value < 16) {

@@ -32,6 +32,11 @@ struct Calculation {
 // a message), validation with the entry's message, then the entry's algorithm.
 Calculation Calculate(std::u16string_view typed, int chooserIndex);
 
+// The entry's algorithm and width, for a code over other bytes than the click's (a received
+// frame without its code). Precondition: ValidateHexInput(normalized).
+std::int32_t CodeOf(CheckCodeKind kind, std::u16string_view normalized);
+CodeWidth WidthOf(CheckCodeKind kind);
+
 // Upper-case hex, zeros put in front by the value's size; never shortened.
 std::u16string Code4Text(std::int32_t value);  // 0..65535 as four digits
 std::u16string Code2Text(std::int32_t value);  // 0..255 as two digits

@@ -63,6 +63,22 @@ std::u16string FrameWithCodeText(std::u16string_view normalized, std::int32_t va
     return text;
 }
 
+bool OffersAsciiFrame(CheckCodeKind kind) {
+    return kind == CheckCodeKind::ModbusLrc;
+}
+
+std::u16string AsciiFrameText(std::u16string_view normalized, std::int32_t lrc) {
+    std::u16string text;
+    text.reserve(normalized.size() + 5);
+    text.push_back(u':');
+    for (const char16_t c : normalized) {
+        text.push_back(UpperDigit(c));
+    }
+    AppendByte(text, static_cast<std::uint32_t>(lrc));
+    text += u"\r\n";
+    return text;
+}
+
 CopyTexts CopyTextsOf(const Calculation& calculation) {
     const std::int32_t value = calculation.value;
     const CodeWidth width = calculation.width;
@@ -71,6 +87,9 @@ CopyTexts CopyTextsOf(const Calculation& calculation) {
     texts.wire = WireOrderText(value, width);
     if (OffersFullFrame(calculation.kind)) {
         texts.frame = FrameWithCodeText(calculation.normalized, value, width);
+    }
+    if (OffersAsciiFrame(calculation.kind)) {
+        texts.ascii = AsciiFrameText(calculation.normalized, value);
     }
     return texts;
 }

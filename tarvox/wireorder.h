@@ -16,6 +16,7 @@ namespace copy_menu {
 inline constexpr std::u16string_view kCopyCode = u"复制校验码";
 inline constexpr std::u16string_view kCopyWireOrder = u"复制发送顺序";
 inline constexpr std::u16string_view kCopyFrame = u"复制完整报文";
+inline constexpr std::u16string_view kCopyAsciiFrame = u"复制 ASCII 报文";
 }  // namespace copy_menu
 
 // The code's bytes in transmission order as upper-case hex pairs separated by one space:
@@ -34,11 +35,19 @@ bool OffersFullFrame(CheckCodeKind kind);
 std::u16string FrameWithCodeText(std::u16string_view normalized, std::int32_t value,
                                  CodeWidth width);
 
+// Whether the entry's code frames the bytes as ModBus ASCII does (only the LRC).
+bool OffersAsciiFrame(CheckCodeKind kind);
+
+// The ModBus ASCII frame as it goes on the wire: ":", the bytes and the LRC as upper-case hex
+// pairs without spaces, then CR LF (":010300000001FB\r\n").
+std::u16string AsciiFrameText(std::u16string_view normalized, std::int32_t lrc);
+
 // What each entry of the copy menu puts on the clipboard for one computed result.
 struct CopyTexts {
     std::u16string code;   // as the window shows it (Code4Text / Code2Text)
     std::u16string wire;   // WireOrderText
     std::u16string frame;  // FrameWithCodeText, or empty when OffersFullFrame is false
+    std::u16string ascii;  // AsciiFrameText, or empty when OffersAsciiFrame is false
 };
 
 // Precondition: calculation.computed.

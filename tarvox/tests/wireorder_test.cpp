@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "calculation.h"
 #include "checkcodes.h"
@@ -25,6 +26,10 @@ TEST(CopyMenu, ExactTexts) {
     EXPECT_EQ(copy_menu::kCopyCode, u"复制校验码");
     EXPECT_EQ(copy_menu::kCopyWireOrder, u"复制发送顺序");
     EXPECT_EQ(copy_menu::kCopyFrame, u"复制完整报文");
+}
+
+TEST(CopyMenu, AsciiFrameText) {
+    EXPECT_EQ(copy_menu::kCopyAsciiFrame, u"复制 ASCII 报文");
 }
 
 // --- The published request through every entry ---------------------------------------------
@@ -172,6 +177,43 @@ TEST(FrameWithCodeText, TakesTheLongestInput) {
     ASSERT_TRUE(result.computed);
     expected += WireOrderText(result.value, result.width);
     EXPECT_EQ(FrameWithCodeText(result.normalized, result.value, result.width), expected);
+}
+
+// --- ModBus ASCII frames ----------------------------------------------------------------------
+
+TEST(AsciiFrame, IsOfferedForTheLrcOnly) {
+    for (const auto& [typed, index, ascii] :
+         {std::tuple<std::u16string_view, int, std::u16string_view>{
+              u"01 03 00 00 00 01", 1, u":010300000001FB\r\n"},
+          {u" aB c D ", 1, u":ABCD88\r\n"},
+          {u"00", 1, u":0000\r\n"},
+          {u"01 03 00 00 00 01", 0, u""},
+          {u"01 03 00 00 00 01", 2, u""},
+          {u"01 03 00 00 00 01", 3, u""}}) {
+        SCOPED_TRACE(testing::Message() << "index " << index);
+        const Calculation result = Calculate(typed, index);
+        ASSERT_TRUE(result.computed);
+        EXPECT_EQ(OffersAsciiFrame(result.kind), !ascii.empty());
+        EXPECT_EQ(CopyTextsOf(result).ascii, ascii);
+    }
+}
+
+// A ModBus ASCII receiver adds every byte of the frame, the LRC included, and gets zero.
+TEST(AsciiFrame, SumsToZeroAtTheReceiver) {
+    std::mt19937 generator(7);
+    for (int round = 0; round < 200; ++round) {
+        const test::Bytes bytes = test::RandomBytes(generator, 1 + generator() % 64);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const std::u16string normalized = test::HexText(bytes);
+        const std::u16string frame =
+            AsciiFrameText(normalized, ModbusLrc(normalized, test::Length(normalized)));
+        ASSERT_EQ(frame.size(), normalized.size() + 5);
+        EXPECT_EQ(frame.front(), u':');
+        EXPECT_EQ(frame.substr(frame.size() - 2), u"\r\n");
+        const std::u16string pairs = Normalised(frame.substr(1, frame.size() - 3));
+        EXPECT_EQ(ModbusLrc(pairs, test::Length(pairs)), 0);
+        EXPECT_EQ(pairs.substr(0, normalized.size()), normalized);
+    }
 }
 
 // --- What the result carries for the menu ----------------------------------------------------
