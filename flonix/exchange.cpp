@@ -32,7 +32,7 @@ bool Converter::ReadFieldsOrThrow() {
         m_view.FocusAndSelectAll(Field::Float);
         return false;
     }
-    m_floatValue = *value;
+    m_floatValue = SingleValue(*value);
     return true;
 }
 

@@ -11,8 +11,9 @@ namespace flonix {
 class SingleValue {
 public:
     constexpr SingleValue() = default;
-    // Implicit, so that a float (never a NaN where it comes from a number text) can be stored.
-    constexpr SingleValue(float value) : m_bits(std::bit_cast<std::uint32_t>(value)) {}
+    // Explicit both ways, so that no float copy happens unnoticed; a float that comes from a
+    // number text is never a NaN.
+    constexpr explicit SingleValue(float value) : m_bits(std::bit_cast<std::uint32_t>(value)) {}
 
     static constexpr SingleValue FromBits(std::uint32_t bits) {
         SingleValue value;
@@ -23,7 +24,7 @@ public:
     constexpr std::uint32_t bits() const { return m_bits; }
 
     // For float arithmetic only: on x87 the float may arrive with a signalling NaN quieted.
-    constexpr operator float() const { return std::bit_cast<float>(m_bits); }
+    constexpr explicit operator float() const { return std::bit_cast<float>(m_bits); }
 
     // As floats compare: -0 equals 0, a NaN equals nothing.
     friend constexpr bool operator==(SingleValue value, float other) {

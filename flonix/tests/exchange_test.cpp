@@ -135,7 +135,7 @@ TEST_F(ConverterTest, FloatToHexWritesThePatternAndTheValuesOwnText) {
 TEST_F(ConverterTest, FloatToHexAfterARefusedNumberConvertsTheValueStillHeld) {
     for (const std::u16string_view typed : {u"-0", u"", u"abc", u"1,5", u"inf", u"1e-400"}) {
         SCOPED_TRACE(Utf8(typed));
-        converter.m_floatValue = 1.0f;
+        converter.m_floatValue = SingleValue(1.0f);
         Type(u"ABC", typed);
         view.log.clear();
         converter.OnFloatToHex();

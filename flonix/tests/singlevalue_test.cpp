@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "conversion.h"
 #include "utf8_text.h"
@@ -15,33 +15,17 @@ namespace {
 
 using test_support::Utf8;
 
-// Signalling NaNs are the patterns a float copy through an x87 register would change.
-constexpr std::uint32_t kPatterns[] = {
-    0x7F800001,  // signalling NaN, smallest payload
-    0x7FBFFFFF,  // signalling NaN, largest payload
-    0xFF800001,  // negative signalling NaN
-    0x7FC00000,  // quiet NaN
-    0xFFC00000,  // the indefinite NaN
-    0x80000000,  // negative zero
-    0x00000001,  // smallest subnormal
-    0x40490FDB,  // pi
-};
-
-TEST(SingleValue, KeepsThePatternThroughCopies) {
-    for (const std::uint32_t bits : kPatterns) {
-        SCOPED_TRACE(testing::Message() << std::hex << bits);
-        const SingleValue value = SingleValue::FromBits(bits);
-        const SingleValue copy = value;
-        SingleValue assigned;
-        assigned = copy;
-        EXPECT_EQ(assigned.bits(), bits);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(assigned), bits);
-    }
-}
+// A float copy can change the pattern (an x87 register quiets a signalling NaN), so a
+// SingleValue turns into a float, or a float into one, only when the code asks for it by name:
+// `float f = value;` or `value = f;` does not compile.
+static_assert(!std::is_convertible_v<SingleValue, float>);
+static_assert(!std::is_convertible_v<float, SingleValue>);
+static_assert(!std::is_assignable_v<SingleValue&, float>);
+static_assert(!std::is_assignable_v<float&, SingleValue>);
 
 TEST(SingleValue, StoresAndComparesLikeAFloat) {
     EXPECT_EQ(SingleValue().bits(), 0u);
-    const SingleValue stored = 2.5f;
+    const SingleValue stored(2.5f);
     EXPECT_EQ(stored.bits(), 0x40200000u);
     EXPECT_TRUE(stored == 2.5f);
     EXPECT_FALSE(stored == 2.0f);

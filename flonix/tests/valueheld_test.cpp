@@ -86,7 +86,7 @@ TEST_F(ValueHeldTest, EachCommandThatWritesReportsOnceAfterTheFields) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        converter.m_floatValue = 0.0f;
+        converter.m_floatValue = SingleValue(0.0f);
         Type(c.hex, c.number);
         view.calls.clear();
         if (c.command == Command::Down) {
