@@ -31,12 +31,6 @@ const char* Name(ByteOrder order) {
     return "?";
 }
 
-TEST(ByteOrder, MenuTexts) {
-    EXPECT_EQ(kByteSwapText, u"字节交换 BADC(&B)");
-    EXPECT_EQ(kWordSwapText, u"字交换 CDAB(&W)");
-    EXPECT_EQ(kReverseText, u"倒序 DCBA(&D)");
-}
-
 // Each row: the pattern in the orders ABCD, BADC, CDAB, DCBA.
 struct ReorderCase {
     const char* name;

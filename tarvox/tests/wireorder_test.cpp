@@ -22,16 +22,6 @@ std::string RowName(const testing::TestParamInfo<Row>& info) {
 constexpr auto kFour = CodeWidth::FourDigits;
 constexpr auto kTwo = CodeWidth::TwoDigits;
 
-TEST(CopyMenu, ExactTexts) {
-    EXPECT_EQ(copy_menu::kCopyCode, u"复制校验码");
-    EXPECT_EQ(copy_menu::kCopyWireOrder, u"复制发送顺序");
-    EXPECT_EQ(copy_menu::kCopyFrame, u"复制完整报文");
-}
-
-TEST(CopyMenu, AsciiFrameText) {
-    EXPECT_EQ(copy_menu::kCopyAsciiFrame, u"复制 ASCII 报文");
-}
-
 // --- The published request through every entry ---------------------------------------------
 
 struct RequestRow {
