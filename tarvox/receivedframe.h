@@ -1,5 +1,9 @@
 // A received frame pasted with its code: whether its last bytes, as they came over the wire,
 // are the code of the bytes before them. Shown in the result's tooltip after a click.
+// Most frames are typed without a code, to compute one; their last bytes are no code at all,
+// and saying so after every click would only mislead. So a difference is reported only where
+// the last bytes look like the code with one fault of transmission or of byte order: one
+// wrong byte of a two-byte code, the two bytes swapped, or one wrong bit of a one-byte code.
 #pragma once
 
 #include <cstddef>
@@ -19,8 +23,8 @@ struct TrailingCodeCheck {
     bool matches = false;
 };
 
-// Nothing when the frame has no byte before the code's place. Precondition:
-// ValidateHexInput(normalized).
+// Nothing when the frame has no byte before the code's place, or when its last bytes neither
+// are the code nor look like a damaged one (see above). Precondition: ValidateHexInput(normalized).
 std::optional<TrailingCodeCheck> CheckTrailingCode(std::u16string_view normalized,
                                                    CheckCodeKind kind);
 

@@ -65,6 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReceivedRow{"Dnp3HighByteFirst", u"01 03 00 00 00 01 19 4C", kDnp3,
                     u"发送顺序（低位在前）：AE 7F\n"
                     u"末尾 2 字节 19 4C 与前 6 字节的校验码不一致，应为 4C 19"},
+        // Typed without a code, to compute one: the last bytes are no code, and nothing is said.
+        ReceivedRow{"CrcWithoutCode", u"01 03 00 00 00 01", kCrc, u"发送顺序（低位在前）：84 0A"},
+        ReceivedRow{"LrcWithoutCode", u"01 03 00 00 00 01", kLrc, u"发送顺序：FB"},
+        ReceivedRow{"CdtWithoutCode", u"01 03 00 00 00 01", kCdt, u"发送顺序：77"},
+        ReceivedRow{"Dnp3WithoutCode", u"01 03 00 00 00 01", kDnp3, u"发送顺序（低位在前）：4C 19"},
+        // More than one fault is no longer told apart from bytes that were never a code.
+        ReceivedRow{"CrcBothBytesWrong", u"01 03 00 00 00 01 85 0B", kCrc,
+                    u"发送顺序（低位在前）：C0 50"},
+        ReceivedRow{"LrcTwoBitsWrong", u"01 03 00 00 00 01 F8", kLrc, u"发送顺序：03"},
         // Too short to hold a code after at least one byte: the wire order only.
         ReceivedRow{"CrcTwoBytes", u"84 0A", kCrc, u"发送顺序（低位在前）：E2 B7"},
         ReceivedRow{"Dnp3OneByte", u"08", kDnp3, u"发送顺序（低位在前）：76 00"},
@@ -88,30 +97,36 @@ TEST(CheckTrailingCode, NamesTheBytesAndTheCodeExpected) {
 
 constexpr CheckCodeKind kKinds[] = {kCrc, kLrc, kCdt, kDnp3};
 
-// Random frames sent with their code in wire order check out; every single flipped bit, in
-// the data or in the code, is caught by all four codes.
+// Random frames sent with their code in wire order check out. After one flipped bit none
+// does: a bit of the code is reported with the code expected, a bit of the data at most so.
 TEST(CheckTrailingCode, AcceptsSentFramesAndCatchesEverySingleBitError) {
     std::mt19937 generator(20261217);
     for (const CheckCodeKind kind : kKinds) {
-        for (int round = 0; round < 20; ++round) {
+        for (int round = 0; round < 40; ++round) {
             const test::Bytes data = test::RandomBytes(generator, 1 + generator() % 24);
             const std::u16string dataText = test::HexText(data);
-            std::u16string frame = NormalizeHexInput(
-                dataText + WireOrderText(CodeOf(kind, dataText), WidthOf(kind)));
+            const std::u16string code = WireOrderText(CodeOf(kind, dataText), WidthOf(kind));
+            std::u16string frame = NormalizeHexInput(dataText + code);
             SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << " round "
                                             << round);
             const auto sent = CheckTrailingCode(frame, kind);
             ASSERT_TRUE(sent.has_value());
             EXPECT_TRUE(sent->matches);
             EXPECT_EQ(sent->dataBytes, data.size());
+            EXPECT_EQ(sent->found, code);
 
             const std::size_t bit = generator() % (frame.size() * 4);
             const std::size_t digit = bit / 4;
-            const unsigned value = std::u16string_view(u"0123456789abcdef").find(frame[digit]);
-            frame[digit] = u"0123456789abcdef"[value ^ (1u << (bit % 4))];
+            const auto value = std::u16string_view(u"0123456789abcdef").find(frame[digit]);
+            frame[digit] = u"0123456789abcdef"[value ^ (std::size_t{1} << (bit % 4))];
             const auto flipped = CheckTrailingCode(frame, kind);
-            ASSERT_TRUE(flipped.has_value());
-            EXPECT_FALSE(flipped->matches) << "bit " << bit;
+            if (digit >= dataText.size()) {
+                ASSERT_TRUE(flipped.has_value()) << "bit " << bit;
+                EXPECT_FALSE(flipped->matches);
+                EXPECT_EQ(flipped->expected, code);
+            } else if (flipped.has_value()) {
+                EXPECT_FALSE(flipped->matches) << "bit " << bit;
+            }
         }
     }
 }
