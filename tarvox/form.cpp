@@ -4,10 +4,13 @@
 #include "chooserstyle.h"
 #include "platform/singlelineedit.h"
 #include "platform/x11frame.h"
+#include "platform/undostep.h"
 #include "fonts.h"
+#include "logbytes.h"
 #include "messages.h"
 #include "picturebutton.h"
 #include "qtext.h"
+#include "receivedframe.h"
 #include "twips.h"
 
 #include <QClipboard>
@@ -220,7 +223,7 @@ void frmCrc::cmdcalculate_Click()
     } else {
         ShowCode2(result.value);
     }
-    lblOutput->setToolTip(tarvox::ToQString(tarvox::WireOrderToolTip(result.value, result.width)));
+    lblOutput->setToolTip(tarvox::ToQString(tarvox::ResultToolTip(result)));
     m_copyTexts = tarvox::CopyTextsOf(result);
 }
 
@@ -234,6 +237,11 @@ void frmCrc::lblOutput_ContextMenu(const QPoint& pos)
 
 void frmCrc::txtinput_ContextMenu(QMenu& menu)
 {
+    menu.addSeparator();
+    QAction* pasteBytes = menu.addAction(tarvox::ToQString(tarvox::kPasteLogBytesText));
+    // As Qt's Paste item: there when the clipboard holds text.
+    pasteBytes->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    connect(pasteBytes, &QAction::triggered, this, &frmCrc::PasteLogBytes);
     // The result takes no focus, so the keyboard reaches its copy items here.
     menu.addSeparator();
     AddCopyItems(menu);
@@ -256,6 +264,21 @@ void frmCrc::AddCopyItems(QMenu& menu)
     if (!texts.frame.empty()) {
         addCopy(tarvox::copy_menu::kCopyFrame, texts.frame);
     }
+    if (!texts.ascii.empty()) {
+        addCopy(tarvox::copy_menu::kCopyAsciiFrame, texts.ascii);
+    }
+}
+
+void frmCrc::PasteLogBytes()
+{
+    const tarvox::LogBytes pasted =
+        tarvox::ReadLogBytes(tarvox::ToU16View(QGuiApplication::clipboard()->text()));
+    if (!pasted.message.empty()) {
+        m_presenter(this, {QMessageBox::Warning, tarvox::ToQString(tarvox::messages::kErrorTitle),
+                           tarvox::ToQString(pasted.message)});
+        return;
+    }
+    platform::InsertAsOneUndoStep(*txtinput, tarvox::ToQString(pasted.bytes));
 }
 
 QLabel* frmCrc::makeLabel(const char* objectName, const QString& text, const QRect& geometry)

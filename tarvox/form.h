@@ -51,10 +51,14 @@ private:
     void CentreOnScreen();
     void Form_Load();
     void cmdcalculate_Click();
-    // The result label's menu: copy the result shown as code, in wire order or as a whole frame.
+    // The result label's menu: copy the result shown as code, in wire order or as a whole frame
+    // (the bytes with the code, and for the LRC also the ModBus ASCII frame).
     void lblOutput_ContextMenu(const QPoint& pos);
-    // The text box's menu: Qt's edit items, then the same copy items for the keyboard.
+    // The text box's menu: Qt's edit items, the paste of bytes out of a log, then the same copy
+    // items for the keyboard.
     void txtinput_ContextMenu(QMenu& menu);
+    // Inserts the clipboard's bytes at the caret as one undo step, or shows why it cannot.
+    void PasteLogBytes();
     void AddCopyItems(QMenu& menu);
 
     QLabel* makeLabel(const char* objectName, const QString& text, const QRect& geometry);

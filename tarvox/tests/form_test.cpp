@@ -52,6 +52,8 @@ using test_support::MenuTexts;
 const QString kCopyCode = QStringLiteral("复制校验码");
 const QString kCopyWireOrder = QStringLiteral("复制发送顺序");
 const QString kCopyFrame = QStringLiteral("复制完整报文");
+const QString kCopyAsciiFrame = QStringLiteral("复制 ASCII 报文");
+const QString kPasteLogBytes = QStringLiteral("粘贴十六进制字节");
 
 #ifdef TARVOX_TEST_PLATFORM_ACCESSIBILITY
 // The accessibility events the window sends while a test listens: the object, the event and
@@ -118,6 +120,14 @@ private slots:
     void copyMenuBeforeFirstResult();
     void refusalKeepsToolTipAndCopyTexts_data();
     void refusalKeepsToolTipAndCopyTexts();
+    void resultToolTipChecksAReceivedFrame_data();
+    void resultToolTipChecksAReceivedFrame();
+
+    void pasteLogBytesInsertsAtTheCaret_data();
+    void pasteLogBytesInsertsAtTheCaret();
+    void pasteLogBytesRefusesTheWholeText_data();
+    void pasteLogBytesRefusesTheWholeText();
+    void pasteLogBytesItemInTheTextBoxMenu();
 
 private:
     void type(const QString& text);
@@ -130,6 +140,10 @@ private:
     QMenu* openResultMenu();
     // Opens the result label's menu, triggers its item `text` and closes it.
     void copyFromResultMenu(const QString& text);
+    // Right-clicks the text box; the menu it opens, or null.
+    QMenu* openTextBoxMenu();
+    // Opens the text box's menu, triggers "粘贴十六进制字节" and closes the menu.
+    void pasteLogBytes();
 
     std::unique_ptr<frmCrc> m_form;
     std::vector<MessageBoxRequest> m_messages;
@@ -242,6 +256,28 @@ void FormTest::copyFromResultMenu(const QString& text)
         return action->text() == text;
     });
     QVERIFY2(item != actions.end(), qPrintable(text));
+    (*item)->trigger();
+    menu->close();
+}
+
+QMenu* FormTest::openTextBoxMenu()
+{
+    QLineEdit* box = m_form->txtinput;
+    const QPoint inside(2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, box->mapToGlobal(inside));
+    QApplication::sendEvent(box, &event);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void FormTest::pasteLogBytes()
+{
+    QMenu* menu = openTextBoxMenu();
+    QVERIFY(menu != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    const auto item = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text() == kPasteLogBytes;
+    });
+    QVERIFY(item != actions.end() && (*item)->isEnabled());
     (*item)->trigger();
     menu->close();
 }
@@ -833,17 +869,20 @@ void FormTest::copyMenuCopiesTheResultShown_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("wire");
     QTest::addColumn<QString>("frame");  // empty: the menu offers no whole frame
+    QTest::addColumn<QString>("ascii");  // empty: the menu offers no ModBus ASCII frame
 
     QTest::newRow("request, ModBus CRC")
-        << 0 << kRequest << "0A84" << "84 0A" << "01 03 00 00 00 01 84 0A";
-    QTest::newRow("request, ModBus LRC") << 1 << kRequest << "FB" << "FB" << "01 03 00 00 00 01 FB";
-    QTest::newRow("request, CDT") << 2 << kRequest << "77" << "77" << "";
-    QTest::newRow("request, DNP3.0") << 3 << kRequest << "194C" << "4C 19" << "";
+        << 0 << kRequest << "0A84" << "84 0A" << "01 03 00 00 00 01 84 0A" << "";
+    QTest::newRow("request, ModBus LRC") << 1 << kRequest << "FB" << "FB" << "01 03 00 00 00 01 FB"
+                                         << ":010300000001FB\r\n";
+    QTest::newRow("request, CDT") << 2 << kRequest << "77" << "77" << "" << "";
+    QTest::newRow("request, DNP3.0") << 3 << kRequest << "194C" << "4C 19" << "" << "";
     QTest::newRow("request padded and run together, ModBus CRC")
-        << 0 << "  010300 000001  " << "0A84" << "84 0A" << "01 03 00 00 00 01 84 0A";
-    QTest::newRow("lower case, ModBus LRC") << 1 << "ff" << "01" << "01" << "FF 01";
+        << 0 << "  010300 000001  " << "0A84" << "84 0A" << "01 03 00 00 00 01 84 0A" << "";
+    QTest::newRow("lower case, ModBus LRC")
+        << 1 << "ff" << "01" << "01" << "FF 01" << ":FF01\r\n";
     QTest::newRow("lower case run together, ModBus CRC")
-        << 0 << "0abc" << "A106" << "06 A1" << "0A BC 06 A1";
+        << 0 << "0abc" << "A106" << "06 A1" << "0A BC 06 A1" << "";
 }
 
 void FormTest::copyMenuCopiesTheResultShown()
@@ -853,6 +892,7 @@ void FormTest::copyMenuCopiesTheResultShown()
     QFETCH(QString, code);
     QFETCH(QString, wire);
     QFETCH(QString, frame);
+    QFETCH(QString, ascii);
 
     type(input);
     choose(entry);
@@ -869,6 +909,10 @@ void FormTest::copyMenuCopiesTheResultShown()
     if (!frame.isEmpty()) {
         items.append(kCopyFrame);
         copies.append(frame);
+    }
+    if (!ascii.isEmpty()) {
+        items.append(kCopyAsciiFrame);
+        copies.append(ascii);
     }
     QMenu* menu = openResultMenu();
     QVERIFY(menu != nullptr);
@@ -1004,6 +1048,179 @@ void FormTest::textBoxMenuEndsWithTheCopyItems()
     // The result still takes no focus: the tab order is the text box, the chooser, the button.
     QCOMPARE(m_form->lblOutput->focusPolicy(), Qt::NoFocus);
     QCOMPARE(box->nextInFocusChain(), m_form->cooChoose);
+}
+
+void FormTest::resultToolTipChecksAReceivedFrame_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("ModBus CRC, code as sent")
+        << 0 << "01 03 00 00 00 01 84 0A" << "0000"
+        << "发送顺序（低位在前）：00 00\n末尾 2 字节 84 0A 与前 6 字节的校验码一致";
+    QTest::newRow("ModBus CRC, last byte wrong")
+        << 0 << "01 03 00 00 00 01 84 0B" << "C0C1"
+        << "发送顺序（低位在前）：C1 C0\n末尾 2 字节 84 0B 与前 6 字节的校验码不一致，应为 84 0A";
+    QTest::newRow("ModBus LRC, code as sent")
+        << 1 << "010300000001fb" << "00" << "发送顺序：00\n末尾 1 字节 FB 与前 6 字节的校验码一致";
+    QTest::newRow("CDT, code as sent")
+        << 2 << "01 03 00 00 00 01 77" << "0C" << "发送顺序：0C\n末尾 1 字节 77 与前 6 字节的校验码一致";
+    QTest::newRow("DNP3.0, code high byte first")
+        << 3 << "01 03 00 00 00 01 19 4C" << "7FAE"
+        << "发送顺序（低位在前）：AE 7F\n末尾 2 字节 19 4C 与前 6 字节的校验码不一致，应为 4C 19";
+}
+
+void FormTest::resultToolTipChecksAReceivedFrame()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, code);
+    QFETCH(QString, toolTip);
+
+    type(input);
+    choose(entry);
+    calculate();
+    // The result shown is the code over the whole frame, as always.
+    QCOMPARE(m_form->lblOutput->text(), code);
+    QCOMPARE(m_form->lblOutput->toolTip(), toolTip);
+    QCOMPARE(m_form->txtinput->text(), input);
+    QVERIFY(m_messages.empty());
+
+    // The frame without its code computes the code the tooltip names; its own tooltip has no
+    // second line, since its last bytes are no code.
+    type(QStringLiteral("01 03 00 00 00 01"));
+    calculate();
+    QVERIFY(!m_form->lblOutput->toolTip().contains(QLatin1Char('\n')));
+}
+
+void FormTest::pasteLogBytesInsertsAtTheCaret_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectionStart");  // the caret when selectionLength is 0
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("empty box, a log line with a timestamp cut off")
+        << "" << 0 << 0 << "0x01,0x03,0x00,0x00,0x00,0x01" << kRequest;
+    QTest::newRow("every form and separator, several lines")
+        << "" << 0 << 0 << "01h 03H\r\n0X0:00;0-01\n" << kRequest;
+    QTest::newRow("at the caret inside the text")
+        << "01 03  00 01" << 6 << 0 << "00 00\n" << kRequest;
+    QTest::newRow("in place of the selection")
+        << "01 03 FF FF 00 01" << 6 << 5 << "0x00\t0x00" << kRequest;
+    QTest::newRow("at the end") << "01 03 00 00 00 " << 15 << 0 << "1" << kRequest;
+}
+
+void FormTest::pasteLogBytesInsertsAtTheCaret()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+
+    // A result on show, and another entry chosen since.
+    type(QStringLiteral("FF"));
+    calculate();
+    choose(3);
+    type(before);
+    QLineEdit* box = m_form->txtinput;
+    if (selectionLength > 0) {
+        box->setSelection(selectionStart, selectionLength);
+    } else {
+        box->setCursorPosition(selectionStart);
+    }
+    QApplication::clipboard()->setText(pasted);
+
+    pasteLogBytes();
+
+    QCOMPARE(box->text(), after);
+    QCOMPARE(QApplication::clipboard()->text(), pasted);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("00FF"));
+    QCOMPARE(m_form->lblOutput->toolTip(), QStringLiteral("发送顺序（低位在前）：FF 00"));
+    QCOMPARE(m_form->cooChoose->currentIndex(), 3);
+    QVERIFY(m_messages.empty());
+    // One undo step: Ctrl+Z brings back the text before, Ctrl+Y the paste.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), before);
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(box->text(), after);
+    // The bytes are what the click reads.
+    calculate();
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("194C"));
+}
+
+void FormTest::pasteLogBytesRefusesTheWholeText_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("timestamp") << "2026-12-17 08:10:00 TX 01 03"
+                               << "“2026”不是十六进制字节，未粘贴。";
+    QTest::newRow("word on the second line") << "01 03\nRX: 00 01" << "“RX”不是十六进制字节，未粘贴。";
+    QTest::newRow("three digits") << "0x01 0x103" << "“0x103”不是十六进制字节，未粘贴。";
+    QTest::newRow("separators only") << " , ;\n" << "剪贴板中没有十六进制字节。";
+}
+
+void FormTest::pasteLogBytesRefusesTheWholeText()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+
+    type(kRequest);
+    calculate();
+    const QString toolTip = m_form->lblOutput->toolTip();
+    QLineEdit* box = m_form->txtinput;
+    box->setCursorPosition(2);
+    QApplication::clipboard()->setText(pasted);
+
+    pasteLogBytes();
+
+    QCOMPARE(m_messages.size(), std::size_t(1));
+    QCOMPARE(m_messages.front().icon, QMessageBox::Warning);
+    QCOMPARE(m_messages.front().title, kErrorTitle);
+    QCOMPARE(m_messages.front().text, message);
+    QCOMPARE(box->text(), kRequest);
+    QCOMPARE(box->cursorPosition(), 2);
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(QApplication::clipboard()->text(), pasted);
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0A84"));
+    QCOMPARE(m_form->lblOutput->toolTip(), toolTip);
+    QCOMPARE(m_form->cooChoose->currentIndex(), 0);
+}
+
+void FormTest::pasteLogBytesItemInTheTextBoxMenu()
+{
+    auto* box = qobject_cast<platform::SingleLineEdit*>(m_form->txtinput);
+    QVERIFY(box != nullptr);
+    // After Qt's items, before the copy items; there when the clipboard holds text.
+    QApplication::clipboard()->setText(QStringLiteral("01 03"));
+    QMenu* menu = openTextBoxMenu();
+    QVERIFY(menu != nullptr);
+    const QStringList texts = MenuTexts(*menu);
+    const qsizetype at = texts.indexOf(kPasteLogBytes);
+    QCOMPARE(at, qsizetype(10));
+    QCOMPARE(texts.at(at - 1), QString());
+    QCOMPARE(texts.at(at + 1), QString());
+    QVERIFY(AccessibleMenuItems(*menu).contains(kPasteLogBytes));
+    menu->close();
+
+    QApplication::clipboard()->clear();
+    menu = openTextBoxMenu();
+    QVERIFY(menu != nullptr);
+    QVERIFY(AccessibleMenuItems(*menu).contains(kPasteLogBytes + QStringLiteral(" (disabled)")));
+    menu->close();
+
+    // Ctrl+V keeps the first-line rule: all of the first line, separators and words included.
+    QApplication::clipboard()->setText(QStringLiteral("TX: 01,03\n00 01"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("TX: 01,03"));
+    QVERIFY(m_messages.empty());
 }
 
 QTEST_MAIN(FormTest)
