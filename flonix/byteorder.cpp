@@ -1,6 +1,7 @@
 #include "byteorder.h"
 
 #include "conversion.h"
+#include "hexdigits.h"
 
 namespace flonix {
 
@@ -32,7 +33,7 @@ std::optional<std::u16string> ReorderedHexText(std::u16string_view hexText, Byte
     const std::uint32_t reordered = ReorderBytes(*bits, order);
     std::u16string text(kPatternDigits, u'0');
     for (std::size_t i = 0; i < kPatternDigits; ++i) {
-        text[kPatternDigits - 1 - i] = u"0123456789ABCDEF"[(reordered >> (4 * i)) & 0xF];
+        text[kPatternDigits - 1 - i] = kUpperHexDigits[(reordered >> (4 * i)) & 0xF];
     }
     return text;
 }

@@ -7,12 +7,11 @@
 #include <cmath>
 #include <limits>
 
+#include "hexdigits.h"
 #include "widenumber.h"
 
 namespace flonix {
 namespace {
-
-constexpr char16_t kUpperHexDigits[] = u"0123456789ABCDEF";
 
 std::optional<std::uint32_t> HexDigitValue(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';

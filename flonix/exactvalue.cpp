@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "hexdigits.h"
+
 namespace flonix {
 
 namespace {
@@ -11,8 +13,6 @@ namespace {
 constexpr std::uint32_t kExponentMask = 0xFF;
 constexpr std::uint32_t kFractionMask = 0x7FFFFF;
 constexpr std::uint32_t kQuietBit = 0x400000;
-constexpr char16_t kUpperHexDigits[] = u"0123456789ABCDEF";
-
 bool IsNegative(std::uint32_t bits) {
     return (bits >> 31) != 0;
 }

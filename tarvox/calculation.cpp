@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "checkcodes.h"
+#include "hexdigits.h"
 #include "hexinput.h"
 #include "messages.h"
 
@@ -30,7 +31,7 @@ std::u16string UpperHex(std::int32_t value) {
     auto bits = static_cast<std::uint32_t>(value);
     std::u16string reversed;
     do {
-        reversed.push_back(u"0123456789ABCDEF"[bits % 16]);
+        reversed.push_back(kUpperHexDigits[bits % 16]);
         bits /= 16;
     } while (bits != 0);
     return {reversed.rbegin(), reversed.rend()};

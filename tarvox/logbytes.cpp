@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "hexdigits.h"
+
 namespace tarvox {
 
 namespace {
@@ -82,8 +84,8 @@ LogBytes ReadLogBytes(std::u16string_view text) {
         if (!result.bytes.empty()) {
             result.bytes.push_back(u' ');
         }
-        result.bytes.push_back(u"0123456789ABCDEF"[*byte / 16]);
-        result.bytes.push_back(u"0123456789ABCDEF"[*byte % 16]);
+        result.bytes.push_back(kUpperHexDigits[*byte / 16]);
+        result.bytes.push_back(kUpperHexDigits[*byte % 16]);
         at = end;
     }
     if (result.bytes.empty()) {

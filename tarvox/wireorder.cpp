@@ -1,10 +1,10 @@
 #include "wireorder.h"
 
+#include "hexdigits.h"
+
 namespace tarvox {
 
 namespace {
-
-constexpr char16_t kUpperHexDigits[] = u"0123456789ABCDEF";
 
 void AppendByte(std::u16string& text, std::uint32_t byte) {
     text.push_back(kUpperHexDigits[(byte >> 4) & 0xF]);
