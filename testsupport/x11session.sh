@@ -1,6 +1,11 @@
 # Sourced by the tests that drive real program windows on the X display that xvfb-run
 # provides: a window manager, the program in the background, its windows and its clean end.
 # Everything started here is stopped when the test script exits.
+#
+# Every wait here looks again and again until what it waits for is there, and fails with a line
+# that says what did not happen once $TEST_WAIT_SECONDS (default 60) have passed: far more than
+# a machine loaded many times over needs, so that only a real fault reaches it.
+test_wait_seconds=${TEST_WAIT_SECONDS:-60}
 
 pids=()
 stop_started() {
@@ -15,17 +20,26 @@ fail() {
     exit 1
 }
 
+# Runs the command every tenth of a second until it succeeds; returns 1 when it has not within
+# the wait limit.
+wait_until() {
+    local deadline=$((SECONDS + test_wait_seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # openbox, so that windows get frames and Alt+F4 asks them to close as the close box does. Its
 # default configuration (an empty one makes it open an error window of its own), or the file
 # that OPENBOX_CONFIG names.
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
 start_window_manager() {
     openbox ${OPENBOX_CONFIG:+--config-file "$OPENBOX_CONFIG"} >/dev/null 2>&1 &
     pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    fail "openbox did not start"
+    wait_until window_manager_running || fail "openbox did not start within $test_wait_seconds s"
 }
 
 # Starts the command in the background; its process id is left in program_pid.
@@ -35,46 +49,84 @@ start_program() {
     pids+=("$program_pid")
 }
 
-# Prints the id of the first visible window whose title matches the regular expression. A
-# loaded machine can take long to start a sanitizer build, hence the generous wait; when none
-# appears, what the display shows and whether the program still runs go to stderr.
+# The ids of the visible windows whose titles match the regular expression, one a line. A
+# window that goes away while xdotool reads it makes xdotool fail: the callers look again.
+visible_windows() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null
+}
+
+# Prints the id of the first visible window whose title matches the regular expression. When
+# none appears, what the display shows and whether the program still runs go to stderr.
 wait_for_window() {
-    local deadline=$((SECONDS + 60)) found
-    while ((SECONDS < deadline)); do
-        # A window that goes away while xdotool reads it makes xdotool fail: it looks again.
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        if [ -n "$found" ]; then
-            echo "$found"
-            return 0
-        fi
-        sleep 0.1
-    done
+    local found=""
+    if wait_until window_found "$1"; then
+        echo "$found"
+        return 0
+    fi
     {
-        echo "no window matching '$1'; the program is $(kill -0 "$program_pid" 2>/dev/null ||
-            echo "not ")running; windows on $DISPLAY:"
+        echo "no window matching '$1' within $test_wait_seconds s; the program is" \
+            "$(kill -0 "$program_pid" 2>/dev/null || echo "not ")running; windows on $DISPLAY:"
         xwininfo -root -tree | grep -E '^ +0x' | head -20
     } >&2
     return 1
 }
-
-# Waits up to five seconds until no visible window's title matches the regular expression.
-wait_for_window_gone() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
+window_found() {
+    found=$(visible_windows "$1" | head -n 1) || true
+    [ -n "$found" ]
 }
 
-# Waits up to five seconds for the clipboard to hold the text $1 and fails, naming $2 and what
-# the clipboard holds, if it does not.
+# Waits until no visible window's title matches the regular expression, and fails when one
+# still does at the wait limit. Gone means found by neither of two looks in a row, as a look
+# also comes back empty when another window goes away while xdotool reads it.
+wait_for_window_gone() {
+    local misses=0
+    wait_until window_missed_twice "$1" ||
+        fail "the window matching '$1' is still there after $test_wait_seconds s"
+}
+window_missed_twice() {
+    if [ -n "$(visible_windows "$1")" ]; then
+        misses=0
+    else
+        misses=$((misses + 1))
+    fi
+    ((misses >= 2))
+}
+
+# The ids of the viewable override-redirect windows, which menus are (and tooltips), one a line.
+popup_windows() {
+    local window info
+    for window in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+        info=$(xwininfo -id "$window" 2>/dev/null) || continue
+        grep -q 'Map State: IsViewable' <<<"$info" &&
+            grep -q 'Override Redirect State: yes' <<<"$info" && echo "$window"
+    done
+    return 0
+}
+
+# Runs xdotool with the arguments (a right click, a key) and waits until a menu opens, that is,
+# a popup window that was not there before; fails naming $1 if none does. Keys sent before the
+# menu is open would go to the window below it.
+open_menu() {
+    local name=$1 before
+    shift
+    before=$(popup_windows)
+    xdotool "$@"
+    wait_until new_popup_shown "$before" || fail "$name did not open within $test_wait_seconds s"
+}
+new_popup_shown() {
+    [ -n "$(comm -13 <(sort <<<"$1") <(popup_windows | sort))" ]
+}
+
+# Waits for the clipboard to hold the text $1 and fails, naming $2 and what the clipboard
+# holds, if it does not within the wait limit.
 expect_clipboard() {
     local held=""
-    for _ in $(seq 25); do
-        held=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$held" = "$1" ] && return 0
-        sleep 0.2
-    done
-    fail "$2 copied '$held', expected '$1'"
+    wait_until clipboard_holds "$1" ||
+        fail "$2 copied '$held', expected '$1' (waited $test_wait_seconds s)"
+}
+clipboard_holds() {
+    held=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$held" = "$1" ]
 }
 
 # Prints "left top right bottom" of a window's frame on the screen: the client area's absolute
@@ -112,9 +164,11 @@ expect_centred() {
     echo "$1: frame ($2) centred on ($3)"
 }
 
-# Waits for the program to end by itself and fails unless it ended with status 0.
+# Waits for the program to end by itself and fails unless it ended with status 0. A sanitizer
+# build checks for leaks on its way out, which takes a while on a loaded machine.
 expect_clean_exit() {
-    timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
+    timeout "$test_wait_seconds" tail --pid="$program_pid" -f /dev/null ||
+        fail "the program did not end within $test_wait_seconds s"
     local status=0
     wait "$program_pid" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with $status"

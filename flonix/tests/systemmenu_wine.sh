@@ -21,8 +21,8 @@ xdotool windowactivate --sync "$dialog"
 sleep 0.5
 
 # Alt+Space opens the menu; Up from its first item wraps round to the last one.
-xdotool key alt+space
-sleep 0.7
+open_menu "Alt+Space" key alt+space
+sleep 0.3
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 import -window root -crop "380x320+$((X - 20))+$((Y - 40))" +repage "$folder/flonix-windows-systemmenu.png"
 echo "screenshot: $folder/flonix-windows-systemmenu.png"
@@ -35,16 +35,15 @@ wait_for_window_gone '^关于\.\.\.$'
 # Move, by its mnemonic, then three steps to the right and Enter.
 xdotool windowactivate --sync "$dialog"
 before=$X
-xdotool key alt+space
-sleep 0.5
+open_menu "Alt+Space" key alt+space
 xdotool key --delay 200 m Right Right Right Return
-moved=""
-for _ in $(seq 30); do
+dialog_moved() {
     eval "$(xdotool getwindowgeometry --shell "$dialog")"
-    [ "$X" -gt "$before" ] && moved=yes && break
-    sleep 0.1
-done
-[ -n "$moved" ] || fail "Move from the system menu did not move the dialog (x stays $X)"
+    [ "$X" -gt "$before" ]
+}
+wait_until dialog_moved ||
+    fail "Move from the system menu did not move the dialog within $test_wait_seconds s" \
+        "(x stays $X)"
 echo "Move: x went from $before to $X"
 
 xdotool windowactivate --sync "$dialog" key Escape

@@ -35,6 +35,11 @@ copy_field() {
     sleep 0.2
     xclip -o -selection clipboard 2>/dev/null || true
 }
+# Succeeds once the focused field, copied, reads $1; leaves what it read in field_text.
+field_reads() {
+    field_text=$(copy_field)
+    [ "$field_text" = "$1" ]
+}
 
 start_window_manager
 
@@ -51,12 +56,9 @@ expect_centred "the dialog" "$(frame_of "$dialog")" "$(screen_area)"
 # twice goes back to the float field.
 xdotool type --delay 30 '40490FDB'
 xdotool key --delay 100 Tab Tab space shift+Tab
-float_text=""
-for _ in $(seq 25); do
-    float_text=$(copy_field)
-    [ "$float_text" = 3.14159 ] && break
-done
-[ "$float_text" = 3.14159 ] || fail "the float field reads '$float_text', expected 3.14159"
+field_text=""
+wait_until field_reads 3.14159 ||
+    fail "the float field reads '$field_text', expected 3.14159 (waited $test_wait_seconds s)"
 screenshot "$folder/flonix-window.png" "$dialog"
 
 # Tab three times from the float field reaches "关于"; Space opens the About box over it.
@@ -80,13 +82,9 @@ xdotool key --delay 50 ctrl+a Delete
 printf '2.5\n' | xclip -selection primary >/dev/null 2>&1
 xdotool mousemove --window "$dialog" 75 99 click 2
 xdotool key --delay 100 Tab Tab space shift+Tab shift+Tab shift+Tab
-hex_text=""
-for _ in $(seq 25); do
-    hex_text=$(copy_field)
-    [ "$hex_text" = 40200000 ] && break
-done
-[ "$hex_text" = 40200000 ] ||
-    fail "the hex field reads '$hex_text' after the pasted 2.5, expected 40200000"
+wait_until field_reads 40200000 ||
+    fail "the hex field reads '$field_text' after the pasted 2.5, expected 40200000" \
+        "(waited $test_wait_seconds s)"
 
 # Esc closes the dialog and with it the program.
 xdotool key Escape

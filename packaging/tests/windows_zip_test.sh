@@ -49,14 +49,16 @@ sleep 0.5
 xdotool type --delay 50 '40490FDB'
 xdotool key --delay 150 Tab Tab space shift+Tab
 float_text=""
-for _ in $(seq 25); do
+float_field_reads() {
     xdotool key --delay 80 ctrl+a ctrl+c
     sleep 0.3
     float_text=$(xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$float_text" = 3.14159 ] && break
-done
+    [ "$float_text" = 3.14159 ]
+}
+wait_until float_field_reads || true
 import -window root "$folder/flonix-windows.png"
-[ "$float_text" = 3.14159 ] || fail "Flonix's float field reads '$float_text', expected 3.14159"
+[ "$float_text" = 3.14159 ] ||
+    fail "Flonix's float field reads '$float_text', expected 3.14159 (waited $test_wait_seconds s)"
 echo "Flonix: 40490FDB gives $float_text"
 xdotool key Escape
 expect_clean_exit
@@ -65,6 +67,9 @@ expect_clean_exit
 magenta_pixels() {
     import -window "$window" miff:- | convert - -depth 8 -crop 81x25+104+254 +repage txt:- |
         grep -c -i '#FF00FF' || true
+}
+result_shown() {
+    [ "$(magenta_pixels)" -gt 0 ]
 }
 started=$(date +%s.%N)
 start_program wine Tarvox.exe
@@ -76,16 +81,12 @@ sleep 0.5
 xdotool type --delay 50 '01 03 00 00 00 01'
 xdotool key --delay 150 Tab Tab space
 shown=0
-for _ in $(seq 50); do
-    [ "$(magenta_pixels)" -gt 0 ] && shown=1 && break
-    sleep 0.2
-done
+wait_until result_shown && shown=1
 import -window root "$folder/tarvox-windows.png"
-[ "$shown" -eq 1 ] || fail "Tarvox shows no result after the click"
+[ "$shown" -eq 1 ] || fail "Tarvox shows no result within $test_wait_seconds s after the click"
 # The result read exactly: a right click on the label opens its menu, whose first item copies
 # the code as shown.
-xdotool mousemove --window "$window" 140 266 click 3
-sleep 0.7
+open_menu "a right click on Tarvox's result" mousemove --window "$window" 140 266 click 3
 xdotool key --delay 150 Down Return
 expect_clipboard 0A84 "Tarvox's result menu"
 echo "Tarvox: 01 03 00 00 00 01 gives 0A84"

@@ -32,8 +32,9 @@ def labels(node, depth=0):
 def main():
     expected = sys.argv[1]
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20.0
-    # A call into an application that hangs fails after 2 s instead of D-Bus's 25 s.
-    Atspi.set_timeout(2000, 5000)
+    # A call into an application that hangs fails after 10 s instead of D-Bus's 25 s, and is
+    # tried again until the deadline; a loaded machine answers well within that.
+    Atspi.set_timeout(10000, 30000)
     deadline = time.monotonic() + seconds
     applications, names = [], []
     while True:

@@ -23,14 +23,18 @@ expect_result_read() {
         echo "no python3 with pyatspi: the accessibility tree is not read"
         return 0
     fi
-    timeout 60 "$python" "$tests/atspi_find_label.py" "$1" 20 ||
-        fail "a screen reader does not hear the result $1 (see above)"
+    # The outer limit only ends a call that hangs; the script gives up by itself before.
+    timeout $((test_wait_seconds + 60)) "$python" "$tests/atspi_find_label.py" "$1" \
+        "$test_wait_seconds" || fail "a screen reader does not hear the result $1 (see above)"
 }
 
 # Counts the pure magenta pixels (the result label's colour) in a region of the client area.
 magenta_pixels() {
     import -window "$window" miff:- | convert - -depth 8 -crop "$1" +repage txt:- |
         grep -c -i '#FF00FF' || true
+}
+result_shown() {
+    [ "$(magenta_pixels "$result_area")" -gt 0 ]
 }
 
 start_window_manager
@@ -56,19 +60,15 @@ result_area=81x25+104+254
 xdotool type --delay 30 '01 03 00 00 00 01'
 xdotool key --delay 100 Tab Tab space
 shown=0
-for _ in $(seq 50); do
-    [ "$(magenta_pixels "$result_area")" -gt 0 ] && shown=1 && break
-    sleep 0.2
-done
+wait_until result_shown && shown=1
 import -window root "$screenshot"
 echo "screenshot: $screenshot"
-[ "$shown" -eq 1 ] || fail "no result shown after the click"
+[ "$shown" -eq 1 ] || fail "no result shown within $test_wait_seconds s after the click"
 expect_result_read 0A84
 
 # A right click on the result label opens its menu; Down, Return chooses its first item, which
 # copies the code as shown.
-xdotool mousemove --window "$window" 140 266 click 3
-sleep 0.5
+open_menu "a right click on the result" mousemove --window "$window" 140 266 click 3
 xdotool key --delay 100 Down Return
 expect_clipboard 0A84 "the result label's menu"
 
