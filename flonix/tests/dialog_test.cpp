@@ -40,6 +40,7 @@ using flonix::CConverterDlg;
 using flonix::MessageIcon;
 
 #include "qt/menuitems.h"
+#include "qt/waits.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ void DialogTest::init()
             m_messages.append({title, text, icon});
         });
     m_dlg->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_dlg.get(), test_support::kWindowWaitMs));
 }
 
 void DialogTest::cleanup()

@@ -13,6 +13,7 @@
 
 #include "aboutdialog.h"
 #include "dialog.h"
+#include "qt/waits.h"
 
 using flonix::CAboutDlg;
 using flonix::CConverterDlg;
@@ -47,7 +48,7 @@ void SystemMenuTest::init()
     m_dialog = new CConverterDlg(
         [this](QWidget*, const QString&, const QString& text, MessageIcon) { m_messages << text; });
     m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog, test_support::kWindowWaitMs));
 }
 
 void SystemMenuTest::cleanup()
@@ -116,7 +117,7 @@ void SystemMenuTest::aboutCommandOpensAboutBox()
 void SystemMenuTest::closeCommandReachesDefaultHandling()
 {
     QVERIFY(!SendSysCommandClosingAboutBox(SC_CLOSE));
-    QTRY_VERIFY(!m_dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isVisible(), test_support::kWindowWaitMs);
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
 }
 
@@ -124,9 +125,9 @@ void SystemMenuTest::minimiseAndRestoreReachDefaultHandling()
 {
     // The dialog has no minimise box, but the window system can still minimise it.
     QVERIFY(!SendSysCommandClosingAboutBox(SC_MINIMIZE));
-    QTRY_VERIFY(::IsIconic(Handle()));
+    QTRY_VERIFY_WITH_TIMEOUT(::IsIconic(Handle()), test_support::kWindowWaitMs);
     QVERIFY(!SendSysCommandClosingAboutBox(SC_RESTORE));
-    QTRY_VERIFY(!::IsIconic(Handle()));
+    QTRY_VERIFY_WITH_TIMEOUT(!::IsIconic(Handle()), test_support::kWindowWaitMs);
     QVERIFY(m_dialog->isVisible());
 }
 

@@ -36,6 +36,7 @@
 using tarvox::MessageBoxRequest;
 
 #include "qt/menuitems.h"
+#include "qt/waits.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void FormTest::init()
     m_form->setMessagePresenter(
         [this](QWidget*, const MessageBoxRequest& request) { m_messages.push_back(request); });
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get(), test_support::kWindowWaitMs));
 }
 
 void FormTest::cleanup()

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include "qt/waits.h"
+
 namespace {
 
 // The grab's device pixel ratio: the scale factor this run was started with.
@@ -91,7 +93,7 @@ void PictureButtonTest::init()
 {
     m_form = std::make_unique<frmCrc>();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get(), test_support::kWindowWaitMs));
     QCOMPARE(button()->size(), QSize(65, 89));
 }
 

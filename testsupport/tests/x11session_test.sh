@@ -40,7 +40,8 @@ row() {
     [ "$expected" -eq 0 ] || limit=2
     output=$(PATH="$work/bin:$PATH" WORK=$work TEST_WAIT_SECONDS=$limit DISPLAY=:0 \
         bash -c "source '$session'; $command" 2>&1) || status=$?
-    if [ "$status" -ne "$expected" ] || { [ -n "$line" ] && ! grep -qxF "$line" <<<"$output"; }; then
+    if [ "$status" -ne "$expected" ] ||
+        { [ -n "$line" ] && ! grep -qxF "$line" <<<"$output"; }; then
         echo "FAIL: $name: status $status, expected $expected; output:"
         sed 's/^/    /' <<<"$output"
         failures=$((failures + 1))
@@ -64,8 +65,9 @@ row "a window that goes ends the wait" 0 "" "wait_for_window_gone '^About\$'"
 
 stand_in none
 row "a window that never comes fails the wait for it" 1 \
-    "FAIL: no About box" \
-    "program_pid=\$\$; xwininfo() { :; }; about=\$(wait_for_window '^About\$') || fail 'no About box'"
+    "no window matching '^About$' within 2 s; the program is running; windows on :0:" \
+    "program_pid=\$\$; xwininfo() { :; }
+     about=\$(wait_for_window '^About\$') || fail 'no About box'"
 
 stand_in none none 0x400002
 row "a window that comes is found" 0 "0x400002" "wait_for_window '^About\$'"
