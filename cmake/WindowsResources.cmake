@@ -1,12 +1,12 @@
 # Windows resources of a program: its icon and its version record, generated from an .rc.in
-# template with the project's version. The template uses @ICON_FILE@, @VERSION_COMMAS@ (for
-# FILEVERSION, "1,0,0,1") and @VERSION_TEXT@ (for the string table, "1, 0, 0, 1").
+# template with the project's version and the program's own build number. The template uses
+# @ICON_FILE@, @VERSION_COMMAS@ (for FILEVERSION, "1,0,0,1") and @VERSION_TEXT@ (for the string
+# table, "1, 0, 0, 1").
 #
-#   add_windows_resources(<target> <template.rc.in> <icon.ico>)
+#   add_windows_resources(<target> <template.rc.in> <icon.ico> <build number>)
 
-function(add_windows_resources target template icon)
+function(add_windows_resources target template icon build_number)
     # Windows resources require four numeric version components; the fourth is the build.
-    set(build_number 1)
     set(VERSION_COMMAS
         "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},${build_number}")
     set(VERSION_TEXT

@@ -21,11 +21,14 @@ struct ProgramResources {
     const wchar_t* iconGroup;  // a numeric id as MAKEINTRESOURCE, or a name
     std::vector<int> iconSizes;
     const wchar_t* description;
+    DWORD build;                // the fourth version number
+    const wchar_t* versionText;
 };
 
 const ProgramResources kPrograms[] = {
-    {"Flonix", FLONIX_EXE, MAKEINTRESOURCEW(128), {32, 16}, L"二进制浮点数转换"},
-    {"Tarvox", TARVOX_EXE, L"IDI_ICON1", {32}, L"校验码计算"},
+    {"Flonix", FLONIX_EXE, MAKEINTRESOURCEW(128), {32, 16}, L"二进制浮点数转换", 1, L"1, 0, 0, 1"},
+    // The window says "测试版本1.0.0.3", and the record follows it.
+    {"Tarvox", TARVOX_EXE, L"IDI_ICON1", {32}, L"校验码计算", 3, L"1, 0, 0, 3"},
 };
 
 class VersionRecord {
@@ -74,11 +77,11 @@ TEST(WindowsResources, VersionRecordsReadBack) {
         const VS_FIXEDFILEINFO* fixed = record.Fixed();
         ASSERT_NE(fixed, nullptr);
         EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-        // 1.0.0.1: major and minor in the high word, patch and build in the low one.
+        // 1.0.0.build: major and minor in the high word, patch and build in the low one.
         EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-        EXPECT_EQ(fixed->dwFileVersionLS, 0x00000001u);
+        EXPECT_EQ(fixed->dwFileVersionLS, program.build);
         EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
-        EXPECT_EQ(fixed->dwProductVersionLS, 0x00000001u);
+        EXPECT_EQ(fixed->dwProductVersionLS, program.build);
         EXPECT_EQ(fixed->dwFileType, DWORD(VFT_APP));
 
         EXPECT_EQ(record.Translation(), (std::vector<WORD>{0x0804, 0x04B0}));
@@ -88,8 +91,8 @@ TEST(WindowsResources, VersionRecordsReadBack) {
         EXPECT_EQ(record.String(L"OriginalFilename"), name);
         EXPECT_EQ(record.String(L"ProductName"), name);
         EXPECT_EQ(record.String(L"FileDescription"), program.description);
-        EXPECT_EQ(record.String(L"FileVersion"), L"1, 0, 0, 1");
-        EXPECT_EQ(record.String(L"ProductVersion"), L"1, 0, 0, 1");
+        EXPECT_EQ(record.String(L"FileVersion"), program.versionText);
+        EXPECT_EQ(record.String(L"ProductVersion"), program.versionText);
     }
 }
 
