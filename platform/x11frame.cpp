@@ -121,8 +121,13 @@ std::optional<QMargins> RequestX11FrameExtents(QWidget& window)
     // set on the window) is polled for rather than waited for as an event.
     const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
     do {
-        if (auto frame = FrameExtents(connection, id, extents)) {
-            return frame;
+        if (const auto frame = FrameExtents(connection, id, extents)) {
+            // The window manager counts device pixels; Qt's geometry counts them divided by
+            // the scale (QT_SCALE_FACTOR and the screen's), as the returned margins do.
+            const qreal scale = window.devicePixelRatioF();
+            const auto logical = [scale](int pixels) { return qRound(pixels / scale); };
+            return QMargins(logical(frame->left()), logical(frame->top()),
+                            logical(frame->right()), logical(frame->bottom()));
         }
         std::this_thread::sleep_for(kPollInterval);
     } while (std::chrono::steady_clock::now() < deadline);

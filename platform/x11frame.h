@@ -11,7 +11,8 @@ class QWidget;
 namespace platform {
 
 // Asks the window manager for the frame extents of the top-level `window` (EWMH
-// _NET_REQUEST_FRAME_EXTENTS) and waits a moment for the answer. Creates the native window.
+// _NET_REQUEST_FRAME_EXTENTS) and waits a moment for the answer, in Qt's device-independent
+// pixels. Creates the native window.
 // Empty when not on X11, when the window manager does not offer the request, or when no
 // answer comes in time.
 std::optional<QMargins> RequestX11FrameExtents(QWidget& window);
