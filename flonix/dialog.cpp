@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +18,8 @@
 #include "dialogunits.h"
 #include "exactvalue.h"
 #include "helpfile.h"
+#include "pastedpattern.h"
+#include "registerreadings.h"
 #include "windowplacement.h"
 
 #ifdef Q_OS_WIN
@@ -106,7 +110,13 @@ CConverterDlg::CConverterDlg(MessagePresenter presentMessage, QWidget* parent)
     connect(hexToFloat, &QPushButton::clicked, this, &CConverterDlg::OnHexToFloat);
     connect(floatToHex, &QPushButton::clicked, this, &CConverterDlg::OnFloatToHex);
     connect(about, &QPushButton::clicked, this, &CConverterDlg::OnAbout);
-    m_hexEdit->setContextMenuHook([this](QMenu& menu) { AddByteOrderItems(menu); });
+    m_hexEdit->setContextMenuHook([this](QMenu& menu) {
+        AddPasteHexItem(menu);
+        AddByteOrderItems(menu);
+    });
+    // Every write of the field and every edit.
+    connect(m_hexEdit, &QLineEdit::textChanged, this, &CConverterDlg::UpdateHexToolTip);
+    UpdateHexToolTip(m_hexEdit->text());
 }
 
 std::u16string CConverterDlg::FieldText(Field field) const
@@ -216,6 +226,34 @@ void CConverterDlg::OnOK()
     if (m_converter.ReadFields()) {
         accept();
     }
+}
+
+void CConverterDlg::UpdateHexToolTip(const QString& hexText)
+{
+    m_hexEdit->setToolTip(ToQString(HexFieldToolTip(hexText.toStdU16String())));
+}
+
+void CConverterDlg::AddPasteHexItem(QMenu& menu)
+{
+    menu.addSeparator();
+    QAction* action = menu.addAction(ToQString(kPasteHexText));
+    // As Qt's Paste item: there when the clipboard holds text.
+    action->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    connect(action, &QAction::triggered, this, &CConverterDlg::PasteHexPattern);
+}
+
+// Only the field's text changes, as with the byte orders; "↓" converts it.
+void CConverterDlg::PasteHexPattern()
+{
+    const std::optional<std::u16string> pattern =
+        PatternFromPaste(QGuiApplication::clipboard()->text().toStdU16String());
+    if (!pattern) {
+        ShowMessage(kNoPastedPattern, MessageIcon::Exclamation);
+        return;
+    }
+    m_hexEdit->selectAll();
+    platform::InsertAsOneUndoStep(*m_hexEdit, ToQString(*pattern));
+    m_hexEdit->selectAll();
 }
 
 void CConverterDlg::AddByteOrderItems(QMenu& menu)

@@ -64,6 +64,11 @@ private:
     void OnOK();
 
     void AppendAboutToSystemMenu();
+    // The hex field's tooltip: the pattern's readings in every byte order and as integers.
+    void UpdateHexToolTip(const QString& hexText);
+    // The hex field's item that puts a pattern pasted out of a log into the field, selected.
+    void AddPasteHexItem(QMenu& menu);
+    void PasteHexPattern();
     // The hex field's menu items that put its pattern into another byte order.
     void AddByteOrderItems(QMenu& menu);
     void ReorderHexText(ByteOrder order);

@@ -8,7 +8,8 @@
 
 namespace flonix {
 
-inline constexpr std::u16string_view kPasteHexText = u"粘贴十六进制数";
+// With a mnemonic, as the field's other items have.
+inline constexpr std::u16string_view kPasteHexText = u"粘贴十六进制数(&H)";
 // Shown, with the exclamation icon, when the clipboard holds no such pattern.
 inline constexpr std::u16string_view kNoPastedPattern = u"剪贴板的第一行不是 1 到 8 位十六进制数。";
 

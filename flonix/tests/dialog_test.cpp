@@ -34,6 +34,8 @@
 #include "dialog.h"
 #include "exactvalue.h"
 #include "helpfile.h"
+#include "conversion.h"
+#include "registerreadings.h"
 
 using flonix::CAboutDlg;
 using flonix::CConverterDlg;
@@ -115,6 +117,14 @@ using test_support::MenuTexts;
 const QString kByteSwap = QStringLiteral("字节交换 BADC(&B)");
 const QString kWordSwap = QStringLiteral("字交换 CDAB(&W)");
 const QString kReverse = QStringLiteral("倒序 DCBA(&D)");
+const QString kPasteHex = QStringLiteral("粘贴十六进制数(&H)");
+const QString kNoPastedPattern = QStringLiteral("剪贴板的第一行不是 1 到 8 位十六进制数。");
+
+// The hex field's tooltip for 40490FDB, as a register dump reads the pattern.
+const QString kPiReadings = QStringLiteral(
+    "ABCD：3.14159\nBADC：789937\nCDAB：2.16198e-029\nDCBA：-4.03315e+016\n"
+    "32 位无符号整数：1078530011\n32 位有符号整数：1078530011\n"
+    "16 位寄存器（高字在前）：16457 4059");
 
 // Qt's standard edit menu of a field in English, the texts the C locale gets.
 const QStringList kEnglishEditMenu = {"&Undo",  "&Redo",  "", "Cu&t",      "&Copy",
@@ -170,6 +180,11 @@ private slots:
     void byteOrderItemsReorderTheHexText();
     void byteOrderItemsDisabledForAnInvalidText_data();
     void byteOrderItemsDisabledForAnInvalidText();
+    void hexFieldToolTipFollowsTheField();
+    void pasteHexItemPutsThePatternIntoTheField_data();
+    void pasteHexItemPutsThePatternIntoTheField();
+    void pasteHexItemRefusesOtherTexts_data();
+    void pasteHexItemRefusesOtherTexts();
 
 private:
     QLineEdit* Edit(const char* name) const { return m_dlg->findChild<QLineEdit*>(name); }
@@ -193,6 +208,8 @@ private:
     // context-menu event, which goes to the focused field), or by the Shift+F10 key press that
     // other platforms deliver ("Shift+F10"); the open menu, or null.
     QMenu* OpenHexMenu(const QString& opener);
+    // Opens the hex field's menu with the mouse, triggers "粘贴十六进制数" and closes the menu.
+    void PasteHexFromMenu();
 
     std::unique_ptr<CConverterDlg> m_dlg;
     QList<Message> m_messages;
@@ -295,6 +312,21 @@ void DialogTest::PasteInto(QLineEdit* edit, const QString& text, const QString& 
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown paste path ") + path));
     }
+}
+
+void DialogTest::PasteHexFromMenu()
+{
+    QMenu* menu = OpenHexMenu(QStringLiteral("mouse"));
+    QVERIFY(menu != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    const auto item = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text() == kPasteHex;
+    });
+    QVERIFY(item != actions.end() && (*item)->isEnabled());
+    // A screen reader finds it by its name, the mnemonic shown as Qt shows it.
+    QVERIFY(AccessibleMenuItems(*menu).contains(QStringLiteral("粘贴十六进制数(H)")));
+    (*item)->trigger();
+    menu->close();
 }
 
 QStringList DialogTest::MessageTexts() const
@@ -1106,7 +1138,11 @@ void DialogTest::floatFieldToolTipDescribesTheValue()
     QCOMPARE(Edit("IDC_FLOAT_TEXT")->toolTip(),
              QString::fromUtf16(described.data(), static_cast<qsizetype>(described.size())));
     QCOMPARE(m_messages.size(), messageCount);
-    QVERIFY(Edit("IDC_HEX_TEXT")->toolTip().isEmpty());
+    // The hex field's tooltip reads its own text, not the value held.
+    const std::u16string readings =
+        flonix::HexFieldToolTip(Edit("IDC_HEX_TEXT")->text().toStdU16String());
+    QCOMPARE(Edit("IDC_HEX_TEXT")->toolTip(),
+             QString::fromUtf16(readings.data(), static_cast<qsizetype>(readings.size())));
 }
 
 void DialogTest::byteOrderItemsReorderTheHexText_data()
@@ -1150,8 +1186,8 @@ void DialogTest::byteOrderItemsReorderTheHexText()
 
     QMenu* menu = OpenHexMenu(opener);
     QVERIFY(menu != nullptr);
-    QCOMPARE(MenuTexts(*menu),
-             kEnglishEditMenu + QStringList({"", kByteSwap, kWordSwap, kReverse}));
+    QCOMPARE(MenuTexts(*menu), kEnglishEditMenu + QStringList({"", kPasteHex, "", kByteSwap,
+                                                               kWordSwap, kReverse}));
     QCOMPARE(AccessibleMenuItems(*menu).mid(AccessibleMenuItems(*menu).size() - 3),
              QStringList({"字节交换 BADC(B)", "字交换 CDAB(W)", "倒序 DCBA(D)"}));
     const QList<QAction*> actions = menu->actions();
@@ -1205,6 +1241,146 @@ void DialogTest::byteOrderItemsDisabledForAnInvalidText()
 
     QCOMPARE(Edit("IDC_HEX_TEXT")->text(), typed);
     QVERIFY(m_messages.isEmpty());
+}
+
+void DialogTest::hexFieldToolTipFollowsTheField()
+{
+    QLineEdit* hex = Edit("IDC_HEX_TEXT");
+    const QString zeros = QStringLiteral(
+        "ABCD：0\nBADC：0\nCDAB：0\nDCBA：0\n32 位无符号整数：0\n32 位有符号整数：0\n"
+        "16 位寄存器（高字在前）：0 0");
+    // Opened empty: the empty text stands for the pattern 0.
+    QCOMPARE(hex->toolTip(), zeros);
+
+    // Every key typed.
+    TypeInto(hex, QStringLiteral("40490FD"));
+    QVERIFY(hex->toolTip().startsWith(QStringLiteral("ABCD：1.55831e-036\n")));
+    QTest::keyClick(hex, Qt::Key_B);
+    QCOMPARE(hex->toolTip(), kPiReadings);
+    QTest::keyClick(hex, Qt::Key_Backspace);
+    QTest::keyClicks(hex, QStringLiteral("G"));
+    QCOMPARE(hex->toolTip(), QString());
+    TypeInto(hex, QStringLiteral("40490fdb"));
+    QCOMPARE(hex->toolTip(), kPiReadings);
+
+    // The write direction: "↓" keeps the typed text, "↑" writes a new one.
+    Run({"↓"});
+    QCOMPARE(hex->toolTip(), kPiReadings);
+    Run({"float:-1", "↑"});
+    QCOMPARE(hex->text(), QStringLiteral("BF800000"));
+    QVERIFY(hex->toolTip().startsWith(QStringLiteral("ABCD：-1\n")));
+    QVERIFY(hex->toolTip().endsWith(QStringLiteral("32 位有符号整数：-1082130432\n"
+                                                   "16 位寄存器（高字在前）：49024 0")));
+    // A byte order item and Undo.
+    hex->setFocus();
+    hex->setText(QStringLiteral("40490FDB"));
+    QMenu* menu = OpenHexMenu(QStringLiteral("mouse"));
+    QVERIFY(menu != nullptr);
+    const QList<QAction*> actions = menu->actions();
+    const auto reverse = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text() == kReverse;
+    });
+    QVERIFY(reverse != actions.end());
+    (*reverse)->trigger();
+    menu->close();
+    QVERIFY(hex->toolTip().startsWith(QStringLiteral("ABCD：-4.03315e+016\n")));
+    QTest::keyClick(hex, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(hex->toolTip(), kPiReadings);
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->text(), QStringLiteral("-1"));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void DialogTest::pasteHexItemPutsThePatternIntoTheField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("bytes with prefixes") << "" << "0x40 0x49 0x0F 0xDB" << "40490FDB";
+    QTest::newRow("spaced bytes, replacing a text")
+        << "3F800000" << "40 49 0F DB\r\n" << "40490FDB";
+    QTest::newRow("one prefix, first line of several")
+        << "12G4" << "0x40490FDB\n0x3F800000" << "40490FDB";
+    QTest::newRow("short lower case") << "1" << "0X3f80" << "3f80";
+}
+
+void DialogTest::pasteHexItemPutsThePatternIntoTheField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+
+    // A value held, then another text typed that is not converted yet.
+    Run({"hex:3F800000", "↓", "hex:" + typed});
+    QLineEdit* hex = Edit("IDC_HEX_TEXT");
+    const flonix::Converter& converter = m_dlg->converter();
+    QApplication::clipboard()->setText(pasted);
+
+    PasteHexFromMenu();
+
+    QCOMPARE(hex->text(), expected);
+    QCOMPARE(hex->selectedText(), expected);
+    QCOMPARE(hex->maxLength(), 8);
+    QCOMPARE(Focus(), hex);
+    QCOMPARE(QApplication::clipboard()->text(), pasted);
+    const std::u16string readings = flonix::HexFieldToolTip(expected.toStdU16String());
+    QCOMPARE(hex->toolTip(),
+             QString::fromUtf16(readings.data(), static_cast<qsizetype>(readings.size())));
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->text(), QStringLiteral("1"));
+    QCOMPARE(converter.m_hexText, std::u16string(u"3F800000"));
+    QCOMPARE(converter.m_floatValue.bits(), 0x3F800000u);
+    QVERIFY(m_messages.isEmpty());
+    // One undo step, and "↓" converts the pasted pattern.
+    QTest::keyClick(hex, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(hex->text(), typed);
+    QTest::keyClick(hex, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(hex->text(), expected);
+    Run({"↓"});
+    QCOMPARE(converter.m_floatValue.bits(), *flonix::HexTextToBits(expected.toStdU16String()));
+}
+
+void DialogTest::pasteHexItemRefusesOtherTexts_data()
+{
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("nine digits") << "40 49 0F DB 00";
+    QTest::newRow("commas") << "0x40, 0x49, 0x0F, 0xDB";
+    QTest::newRow("a word first") << "value 40490FDB";
+    QTest::newRow("empty first line") << "\n40490FDB";
+    QTest::newRow("blanks only") << "  ";
+}
+
+void DialogTest::pasteHexItemRefusesOtherTexts()
+{
+    QFETCH(QString, pasted);
+
+    Run({"hex:3F800000", "↓", "hex:4049"});
+    QLineEdit* hex = Edit("IDC_HEX_TEXT");
+    hex->setCursorPosition(2);
+    const QString toolTip = hex->toolTip();
+    QApplication::clipboard()->setText(pasted);
+
+    PasteHexFromMenu();
+
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.front().title, kProgramName);
+    QCOMPARE(m_messages.front().text, kNoPastedPattern);
+    QCOMPARE(m_messages.front().icon, MessageIcon::Exclamation);
+    QCOMPARE(hex->text(), QStringLiteral("4049"));
+    QCOMPARE(hex->cursorPosition(), 2);
+    QVERIFY(!hex->hasSelectedText());
+    QCOMPARE(hex->toolTip(), toolTip);
+    QCOMPARE(Focus(), hex);
+    QCOMPARE(QApplication::clipboard()->text(), pasted);
+    QCOMPARE(Edit("IDC_FLOAT_TEXT")->text(), QStringLiteral("1"));
+    QCOMPARE(m_dlg->converter().m_floatValue.bits(), 0x3F800000u);
+
+    // With nothing on the clipboard the item is there, disabled, as Qt's Paste is.
+    QApplication::clipboard()->clear();
+    QMenu* menu = OpenHexMenu(QStringLiteral("mouse"));
+    QVERIFY(menu != nullptr);
+    QVERIFY(AccessibleMenuItems(*menu).contains(QStringLiteral("粘贴十六进制数(H) (disabled)")));
+    menu->close();
 }
 
 QTEST_MAIN(DialogTest)

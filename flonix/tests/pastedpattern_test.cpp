@@ -12,11 +12,6 @@ namespace {
 
 using test_support::Utf8;
 
-TEST(PastedPattern, Texts) {
-    EXPECT_EQ(kPasteHexText, u"粘贴十六进制数");
-    EXPECT_EQ(kNoPastedPattern, u"剪贴板的第一行不是 1 到 8 位十六进制数。");
-}
-
 struct PasteCase {
     const char* name;
     std::u16string_view pasted;

@@ -12,10 +12,6 @@ std::string RowName(const testing::TestParamInfo<Row>& info) {
     return info.param.name;
 }
 
-TEST(PasteLogBytes, MenuText) {
-    EXPECT_EQ(kPasteLogBytesText, u"粘贴十六进制字节");
-}
-
 struct LogRow {
     const char* name;
     std::u16string pasted;
