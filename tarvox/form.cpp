@@ -262,7 +262,7 @@ void frmCrc::AddCopyItems(QMenu& menu)
     addCopy(tarvox::copy_menu::kCopyWireOrder, texts.wire);
     // Empty for the entries whose frames carry their codes in blocks.
     if (!texts.frame.empty()) {
-        addCopy(tarvox::copy_menu::kCopyFrame, texts.frame);
+        addCopy(texts.frameItem, texts.frame);
     }
     if (!texts.ascii.empty()) {
         addCopy(tarvox::copy_menu::kCopyAsciiFrame, texts.ascii);

@@ -87,6 +87,9 @@ CopyTexts CopyTextsOf(const Calculation& calculation) {
     texts.wire = WireOrderText(value, width);
     if (OffersFullFrame(calculation.kind)) {
         texts.frame = FrameWithCodeText(calculation.normalized, value, width);
+        texts.frameItem = calculation.kind == CheckCodeKind::ModbusLrc
+            ? copy_menu::kCopyBytesWithLrc
+            : copy_menu::kCopyFrame;
     }
     if (OffersAsciiFrame(calculation.kind)) {
         texts.ascii = AsciiFrameText(calculation.normalized, value);

@@ -53,6 +53,7 @@ using test_support::MenuTexts;
 const QString kCopyCode = QStringLiteral("复制校验码");
 const QString kCopyWireOrder = QStringLiteral("复制发送顺序");
 const QString kCopyFrame = QStringLiteral("复制完整报文");
+const QString kCopyBytesWithLrc = QStringLiteral("复制报文字节及 LRC");
 const QString kCopyAsciiFrame = QStringLiteral("复制 ASCII 报文");
 const QString kPasteLogBytes = QStringLiteral("粘贴十六进制字节");
 
@@ -908,7 +909,8 @@ void FormTest::copyMenuCopiesTheResultShown()
     QStringList items = {kCopyCode, kCopyWireOrder};
     QStringList copies = {code, wire};
     if (!frame.isEmpty()) {
-        items.append(kCopyFrame);
+        // For the LRC the byte list with the code, which is not the ASCII frame.
+        items.append(entry == 1 ? kCopyBytesWithLrc : kCopyFrame);
         copies.append(frame);
     }
     if (!ascii.isEmpty()) {
