@@ -5,7 +5,8 @@
 # frame, moves to the button with Tab, presses Space, looks for the magenta result, saves a
 # screenshot, reads the result as a screen reader does (the AT-SPI accessibility tree) and
 # through the clipboard (the result label's menu copies it), pastes a frame with a line break
-# with the middle button and reads its result, and expects a clean exit.
+# with the middle button, takes it back with Ctrl+Z as one undo step, pastes it again and
+# reads its result, and expects a clean exit.
 # Usage: window_xvfb.sh <Tarvox program> <screenshot.png> [<python3 with pyatspi>]
 # Without the Python interpreter the accessibility tree is not read. Run it inside
 # dbus-run-session: the accessibility bus needs a session bus.
@@ -35,6 +36,14 @@ magenta_pixels() {
 }
 result_shown() {
     [ "$(magenta_pixels "$result_area")" -gt 0 ]
+}
+
+# Succeeds once the text box, copied whole, reads $1; leaves what it read in box_text.
+box_reads() {
+    xdotool key --delay 50 ctrl+a ctrl+c
+    sleep 0.2
+    box_text=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$box_text" = "$1" ]
 }
 
 start_window_manager
@@ -72,8 +81,20 @@ open_menu "a right click on the result" mousemove --window "$window" 140 266 cli
 xdotool key --delay 100 Down Return
 expect_clipboard 0A84 "the result label's menu"
 
-# A frame selected with its line break elsewhere, pasted into the emptied text box (24, 40,
-# 585 x 25) with the middle button: only "FF" goes in, and the click shows its ModBus CRC.
+# A middle-button paste is one undo step of its own: "01" typed, then "FF" and a second line
+# pasted where the caret already is (the text box is 24, 40, 585 x 25), and Ctrl+Z leaves "01".
+xdotool mousemove --window "$window" 300 52 click 1
+xdotool key --delay 50 ctrl+a Delete
+xdotool type --delay 30 '01'
+printf 'FF\n01 03\n' | xclip -selection primary >/dev/null 2>&1
+xdotool mousemove --window "$window" 300 52 click 2
+xdotool key --delay 100 ctrl+z
+wait_until box_reads 01 ||
+    fail "the text box reads '$box_text' after Ctrl+Z on the pasted line, expected 01" \
+        "(waited $test_wait_seconds s)"
+
+# A frame selected with its line break elsewhere, pasted into the emptied text box with the
+# middle button: only "FF" goes in, and the click shows its ModBus CRC.
 xdotool mousemove --window "$window" 300 52 click 1
 xdotool key --delay 50 ctrl+a Delete
 printf 'FF\n01 03\n' | xclip -selection primary >/dev/null 2>&1
