@@ -1,10 +1,12 @@
 // The whole click path (length check, normalise, validate, compute) over the longest
-// acceptable input, 32766 digits, for each of the four codes.
+// acceptable input, 32766 digits, for each of the four codes; and the click with the result's
+// tooltip, whose check of the last bytes computes the code once more over the bytes before them.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "calculation.h"
+#include "receivedframe.h"
 
 namespace {
 
@@ -29,7 +31,28 @@ void BM_Click(benchmark::State& state) {
     }
 }
 
+void BM_ClickWithToolTip(benchmark::State& state) {
+    const std::u16string typed = LongestInput();
+    const int chooserIndex = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const tarvox::Calculation result = tarvox::Calculate(typed, chooserIndex);
+        if (!result.computed) {
+            state.SkipWithError("the input was refused");
+            break;
+        }
+        benchmark::DoNotOptimize(tarvox::ResultToolTip(result));
+    }
+}
+
 }  // namespace
+
+BENCHMARK(BM_ClickWithToolTip)
+    ->ArgName("entry")
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusCrc))
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusLrc))
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::CdtCrc))
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::Dnp3Crc))
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Click)
     ->ArgName("entry")
