@@ -77,6 +77,16 @@ done
 { printf '\x5b\x2f'; printf 'ab'; } | seed tarvox_calculate
 { printf '\x5b\x3f'; printf '0 '; } | seed tarvox_calculate
 
+# Bytes pasted out of a log: a mode byte (bit 0: one unit per byte; bits 1-2: the chooser
+# index for the tooltip), then the pasted text.
+for text in "01 03 00 00 00 01 84 0A" "0x01,0x03,0x00,0x00,0x00,0x01" "01h 03H 0X0" \
+    "$(printf '01:03;00-00\t00\r\n01 fb')" "2026-12-17 08:10:00 01 03" "TX: 01 03" "0x123" \
+    "0x01h" " , ;" "01 03 00 00 00 01 19 4C"; do
+    { printf '\x07'; printf '%s' "$text"; } | seed tarvox_log_bytes
+done
+{ printf '\x03'; printf '01 03 00 00 00 01 FA'; } | seed tarvox_log_bytes
+{ printf '\x00'; utf16 "０１ 03"; } | seed tarvox_log_bytes
+
 for dir in corpus/*/; do
     echo "$(basename "$dir"): $(find "$dir" -type f | wc -l) seeds"
 done
