@@ -300,7 +300,8 @@ void CConverterDlg::AppendAboutToSystemMenu()
     }
 }
 
-bool CConverterDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+bool CConverterDlg::nativeEvent(const QByteArray& eventType, void* message,
+                                platform::NativeEventResult* result)
 {
     if (eventType == "windows_generic_MSG") {
         const auto* msg = static_cast<const MSG*>(message);

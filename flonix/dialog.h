@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include "byteorder.h"
+#include "platform/qtversions.h"
 #include "exchange.h"
 #include "messagebox.h"
 
@@ -48,7 +49,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 #ifdef Q_OS_WIN
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    bool nativeEvent(const QByteArray& eventType, void* message,
+                     platform::NativeEventResult* result) override;
 #else
     void contextMenuEvent(QContextMenuEvent* event) override;
 #endif

@@ -33,7 +33,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The interfaces are Chinese: without a CJK font their texts show as boxes. Qt's own texts
 # (the fields' context menus) follow the desktop's language with Qt's catalogues.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-arphic-uming, qt6-translations-l10n")
+# Qt's own catalogues: Debian names Qt 5's package differently.
+if(QT_VERSION_MAJOR EQUAL 5)
+    set(qt_catalogues qttranslations5-l10n)
+else()
+    set(qt_catalogues qt6-translations-l10n)
+endif()
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-arphic-uming, ${qt_catalogues}")
 
 # Source packages (make package_source) take the tracked tree only.
 set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/")

@@ -1,7 +1,7 @@
 # Windows: puts the Qt libraries, plugins and translations that the two programs load beside
 # them in the install tree, so that the ZIP runs on a machine without Qt. The two programs share
 # one bin folder.
-if(NOT CMAKE_CROSSCOMPILING)
+if(NOT CMAKE_CROSSCOMPILING AND QT_VERSION_MAJOR EQUAL 6)
     # A Qt kit on Windows: Qt's deployment support runs windeployqt on each installed
     # executable at install time (cmake --install, or cpack -G ZIP); the second run only adds
     # what the first left out.
@@ -23,19 +23,27 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # A cross build (MinGW-w64 on Linux), where windeployqt cannot run: the same set by hand.
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+# (Qt 5 on Windows itself takes this way too: run its windeployqt by hand.)
+set(qt Qt${QT_VERSION_MAJOR})
+install(FILES $<TARGET_FILE:${qt}::Core> $<TARGET_FILE:${qt}::Gui> $<TARGET_FILE:${qt}::Widgets>
     DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Plugins in the folders Qt looks for them beside the executable: the platform, the native
 # widget style, and the JPEG reader for Tarvox's background picture.
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+install(FILES $<TARGET_FILE:${qt}::QWindowsIntegrationPlugin>
     DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
+install(FILES $<TARGET_FILE:${qt}::QWindowsVistaStylePlugin>
     DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
-install(FILES $<TARGET_FILE:Qt6::QJpegPlugin>
+install(FILES $<TARGET_FILE:${qt}::QJpegPlugin>
     DESTINATION ${CMAKE_INSTALL_BINDIR}/imageformats)
 
-# The compiler's run-time libraries, as the compiler itself finds them.
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+# The compiler's run-time libraries, as the compiler itself finds them; 32-bit GCC unwinds
+# with DWARF-2 tables, 64-bit with SEH.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(gcc_runtime libgcc_s_dw2-1.dll)
+else()
+    set(gcc_runtime libgcc_s_seh-1.dll)
+endif()
+foreach(runtime libstdc++-6.dll ${gcc_runtime} libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
         OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT IS_ABSOLUTE "${runtime_path}" OR NOT EXISTS "${runtime_path}")
@@ -45,18 +53,25 @@ foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 
 # Qt's own texts (edit menus, standard buttons) in Chinese. The catalogues are the same on
-# every platform, so they come from the build machine's Qt (Debian's qt6-translations-l10n).
-find_program(HOST_QTPATHS NAMES qtpaths6 qtpaths HINTS "${QT_HOST_PATH}/bin")
-if(HOST_QTPATHS)
-    execute_process(COMMAND ${HOST_QTPATHS} --query QT_INSTALL_TRANSLATIONS
-        OUTPUT_VARIABLE host_translations OUTPUT_STRIP_TRAILING_WHITESPACE)
-    file(GLOB qt_chinese_catalogues "${host_translations}/qtbase_zh_*.qm")
+# every platform: scripts/windows-qt puts Debian's (qt6-translations-l10n or
+# qttranslations5-l10n) into the Windows Qt's own translations folder. For another Qt, those
+# of the build machine's Qt 6; never through a qtpaths or qmake of the Windows Qt's folder,
+# which a cross-built Qt 5 has for the build machine and which knows no catalogues.
+file(GLOB qt_chinese_catalogues "${QT_PREFIX}/translations/qtbase_zh_*.qm")
+if(NOT qt_chinese_catalogues AND QT_VERSION_MAJOR EQUAL 6)
+    find_program(HOST_QTPATHS NAMES qtpaths6 qtpaths HINTS "${QT_HOST_PATH}/bin"
+        NO_CMAKE_PATH NO_CMAKE_ENVIRONMENT_PATH)
+    if(HOST_QTPATHS)
+        execute_process(COMMAND ${HOST_QTPATHS} --query QT_INSTALL_TRANSLATIONS
+            OUTPUT_VARIABLE host_translations OUTPUT_STRIP_TRAILING_WHITESPACE)
+        file(GLOB qt_chinese_catalogues "${host_translations}/qtbase_zh_*.qm")
+    endif()
 endif()
 if(qt_chinese_catalogues)
     install(FILES ${qt_chinese_catalogues} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
 else()
-    message(WARNING "No qtbase_zh_*.qm found through the build machine's qtpaths: "
-        "the package's Qt texts stay English (install qt6-translations-l10n)")
+    message(FATAL_ERROR "No qtbase_zh_*.qm in ${QT_PREFIX}/translations: the package's Qt "
+        "texts would stay English (scripts/windows-qt puts them there)")
 endif()
 
 # Tells Qt that its plugins and translations live beside the executables.

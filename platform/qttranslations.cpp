@@ -1,7 +1,8 @@
 #include "platform/qttranslations.h"
 
+#include "platform/qtversions.h"
+
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -11,7 +12,7 @@ QTranslator* InstallQtTranslations(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
     if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QtTranslationsPath())) {
         delete translator;
         return nullptr;
     }

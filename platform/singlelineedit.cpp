@@ -13,6 +13,7 @@
 #include <QStringView>
 
 #include "platform/firstlineofpaste.h"
+#include "platform/qtversions.h"
 #include "platform/undostep.h"
 
 namespace platform {
@@ -142,8 +143,8 @@ void SingleLineEdit::DropFirstLine(QDropEvent* event)
     // was dropped and selects what went in.
     QMimeData firstLine;
     firstLine.setText(FirstLine(dropped));
-    QDropEvent cut(event->position(), event->possibleActions(), &firstLine, event->buttons(),
-                   event->modifiers(), event->type());
+    QDropEvent cut(DropPosition(*event), event->possibleActions(), &firstLine,
+                   DropButtons(*event), DropModifiers(*event), event->type());
     cut.setDropAction(event->dropAction());
     QLineEdit::dropEvent(&cut);
     event->setDropAction(cut.dropAction());

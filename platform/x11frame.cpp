@@ -3,10 +3,10 @@
 #include <QWidget>
 
 #ifdef PLATFORM_HAVE_XCB
-#include <QGuiApplication>
-#if QT_CONFIG(xcb)
 #define PLATFORM_ASK_X11_WINDOW_MANAGER
-#endif
+#include <QGuiApplication>
+
+#include "platform/qtversions.h"
 #endif
 
 #ifdef PLATFORM_ASK_X11_WINDOW_MANAGER
@@ -89,12 +89,11 @@ std::optional<QMargins> RequestX11FrameExtents(QWidget& window)
 #ifdef PLATFORM_ASK_X11_WINDOW_MANAGER
     // Only windows of the xcb platform are X11 windows: the offscreen platform, for one, may
     // offer an X11 connection too.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr
-        || QGuiApplication::platformName() != QLatin1String("xcb") || !window.isWindow()) {
+    auto* connection = static_cast<xcb_connection_t*>(X11Connection());
+    if (connection == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")
+        || !window.isWindow()) {
         return std::nullopt;
     }
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const ReplyPtr<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr));

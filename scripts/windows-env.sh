@@ -1,11 +1,12 @@
 # Sourced by the scripts that run Windows programs of the cross build under Wine:
-#   source scripts/windows-env.sh <Windows Qt folder>
-# Uses a Wine prefix of our own in build/windows/wine (made on first use) and lets Wine find
-# the Qt and the compiler's run-time DLLs.
+#   source scripts/windows-env.sh <Windows Qt folder> [build folder]
+# Uses a Wine prefix of our own in <build folder>/wine (build/windows by default; made on
+# first use, set to $WINE_WINDOWS_VERSION when that is set) and lets Wine find the Qt and the
+# compiler's run-time DLLs.
 
 windows_qt=$1
 source testsupport/wine-prefix.sh
-use_wine_prefix "$PWD/build/windows/wine"
+use_wine_prefix "$PWD/${2:-build/windows}/wine"
 
 # Windows paths of the folders that hold the DLLs: Wine shows the root folder as drive Z:.
 windows_path() {

@@ -6,6 +6,8 @@
 #include <QStylePainter>
 #include <qdrawutil.h>
 
+#include "platform/qtversions.h"
+
 namespace tarvox {
 
 PictureButton::PictureButton(QWidget* parent) : QToolButton(parent)
@@ -53,8 +55,8 @@ void PictureButton::paintEvent(QPaintEvent* /*event*/)
     // the whole button (an odd spare pixel goes to the right), a 64-pixel picture overlaps the
     // 2-pixel border of a 65-pixel button; its white ground hides those border pixels.
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    const QPixmap picture = icon().pixmap(iconSize(), 1.0, mode);
-    const QSize pictureSize = picture.deviceIndependentSize().toSize();
+    const QPixmap picture = platform::IconPixmap(icon(), iconSize(), 1.0, mode);
+    const QSize pictureSize = (QSizeF(picture.size()) / picture.devicePixelRatio()).toSize();
     const QPoint pictureAt((width() - pictureSize.width()) / 2 + shift.x(), inside.top() + 2);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(QRect(pictureAt, pictureSize), picture);

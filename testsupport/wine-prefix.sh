@@ -1,6 +1,8 @@
 # Sourced by the scripts and tests that run Windows programs under Wine.
 #   use_wine_prefix <folder>    exports WINEPREFIX and the settings every run uses
-#   make_wine_prefix <folder>   makes a fresh prefix there and uses it
+#   make_wine_prefix <folder>   makes a fresh prefix there and uses it; it tells programs that
+#                               they run on $WINE_WINDOWS_VERSION (winecfg's name, such as
+#                               win7) when that is set, else on Wine's default
 # A new prefix has neither Mono nor Gecko (whose installers would want a window) and gets a
 # font for Chinese texts in the platform's own controls: Wine draws the native system menu
 # and its message boxes with Tahoma and "MS Shell Dlg", which have no Chinese letters, so they
@@ -17,6 +19,9 @@ make_wine_prefix() {
     use_wine_prefix "$1"
     mkdir -p "$WINEPREFIX"
     wine wineboot --init >/dev/null 2>&1
+    if [ -n "${WINE_WINDOWS_VERSION:-}" ]; then
+        wine winecfg -v "$WINE_WINDOWS_VERSION" >/dev/null 2>&1
+    fi
 
     local font
     font=$(fc-match -f '%{file}' ':lang=zh-cn' 2>/dev/null || true)

@@ -43,21 +43,21 @@ struct DialogText {
 std::vector<DialogText> TextsOf(QWidget& dialog)
 {
     std::vector<DialogText> texts;
-    for (QGroupBox* group : dialog.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
         // Ideographic spaces keep the gap that the title leaves in the frame.
         const QString title = group->title();
         texts.push_back({title, [group, title] { group->setTitle(QString(title.size(), QChar(0x3000))); },
                          [group, title] { group->setTitle(title); }});
     }
-    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
         texts.push_back({edit->objectName(), [edit] { edit->setText({}); },
                          [edit, text = edit->text()] { edit->setText(text); }});
     }
-    for (QPushButton* button : dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         texts.push_back({button->text(), [button] { button->setText({}); },
                          [button, text = button->text()] { button->setText(text); }});
     }
-    for (QLabel* label : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    for (QLabel* label : dialog.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!label->text().isEmpty()) {
             texts.push_back({label->text(), [label] { label->setText({}); },
                              [label, text = label->text()] { label->setText(text); }});
@@ -186,7 +186,7 @@ void AppearanceTest::textsFitTheirControls()
     };
 
     for (QWidget* dialog : {static_cast<QWidget*>(m_dlg.get()), static_cast<QWidget*>(m_about.get())}) {
-        for (QGroupBox* group : dialog->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        for (QGroupBox* group : dialog->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly)) {
             QStyleOptionGroupBox option;
             option.initFrom(group);
             option.text = group->title();
@@ -195,14 +195,14 @@ void AppearanceTest::textsFitTheirControls()
                                                                QStyle::SC_GroupBoxLabel, group);
             check(group, group->title(), title.intersected(group->rect()));
         }
-        for (QPushButton* button : dialog->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
             check(button, button->text(),
                   button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button));
         }
-        for (QLabel* label : dialog->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        for (QLabel* label : dialog->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!label->text().isEmpty()) {
                 check(label, label->text(), label->contentsRect());
             }
@@ -210,7 +210,7 @@ void AppearanceTest::textsFitTheirControls()
     }
     // The longest texts the fields are written with, where the field draws its text: inside
     // its frame, less the two pixels QLineEdit keeps on each side.
-    for (QLineEdit* edit : m_dlg->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    for (QLineEdit* edit : m_dlg->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
         QStyleOptionFrame option;
         option.initFrom(edit);
         option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +29,7 @@
 
 #include "aboutdialog.h"
 #include "platform/qttranslations.h"
+#include "platform/qtversions.h"
 #include "platform/singlelineedit.h"
 #include "dialog.h"
 #include "exactvalue.h"
@@ -42,7 +42,11 @@ using flonix::CConverterDlg;
 using flonix::MessageIcon;
 
 #include "qt/menuitems.h"
+#include "qt/qtversions.h"
 #include "qt/waits.h"
+
+// Rows of QTest data tables.
+Q_DECLARE_METATYPE(flonix::MessageIcon)
 
 namespace {
 
@@ -83,7 +87,7 @@ AboutSeen Inspect(const CAboutDlg& about)
     seen.title = about.windowTitle();
     seen.modal = QApplication::activeModalWidget() == &about;
     for (const QLabel* label : about.findChildren<QLabel*>()) {
-        if (label->pixmap().isNull()) {
+        if (test_support::LabelPixmap(*label).isNull()) {
             seen.texts.append(label->text());
         } else {
             seen.pictureSize = label->size();
@@ -113,6 +117,7 @@ QStringList FocusableNames(QWidget& window)
 
 using test_support::AccessibleMenuItems;
 using test_support::MenuTexts;
+using test_support::Trigger;
 
 const QString kByteSwap = QStringLiteral("字节交换 BADC(&B)");
 const QString kWordSwap = QStringLiteral("字交换 CDAB(&W)");
@@ -1045,7 +1050,7 @@ void DialogTest::qtTextsFollowTheLocale()
     });
     if (translator == nullptr) {
         const QString missing = QStringLiteral("no qtbase catalogue for %1 in %2")
-                                    .arg(locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                                    .arg(locale, platform::QtTranslationsPath());
 #ifdef Q_OS_WIN
         // A Qt kit built from qtbase alone comes without catalogues.
         QSKIP(qPrintable(missing));
@@ -1060,7 +1065,7 @@ void DialogTest::qtTextsFollowTheLocale()
     QApplication::clipboard()->setText(QStringLiteral("1\n2"));
     const std::unique_ptr<QMenu> contextMenu(hex->createContextMenu());
     // Qt's items come first; the hex field's own items follow them.
-    QCOMPARE(MenuTexts(*contextMenu).first(menu.size()), menu);
+    QCOMPARE(MenuTexts(*contextMenu).mid(0, menu.size()), menu);
     // The field's own items have mnemonics too, none of them taken by another item.
     const QStringList texts = MenuTexts(*contextMenu);
     QStringList mnemonics;
@@ -1235,7 +1240,7 @@ void DialogTest::byteOrderItemsDisabledForAnInvalidText()
     const QList<QAction*> actions = menu->actions();
     for (qsizetype i = actions.size() - 3; i < actions.size(); ++i) {
         QVERIFY(!actions.at(i)->isEnabled());
-        actions.at(i)->trigger();
+        Trigger(*actions.at(i));
     }
     menu->close();
 

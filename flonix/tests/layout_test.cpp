@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "dialogunits.h"
+#include "qt/qtversions.h"
 #include "windowplacement.h"
 
 using flonix::CentredClientPosition;

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree and checks what it holds and what it declares.
-# Usage: deb_test.sh <cpack> <build dir> <empty scratch dir>
+# Usage: deb_test.sh <cpack> <build dir> <empty scratch dir> <Qt major version>
 set -euo pipefail
 
 cpack=$1
 build=$2
 out=$3/deb
+qt=$4
 id=io.github.flonixtarvox
 
 fail() {
@@ -54,11 +55,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 # Worked out from the binaries: the Qt widgets library and the C library at least.
-grep -Eq '(^|, )libqt6widgets6( |,|$)' <<<"$depends" || fail "Depends lacks libqt6widgets6"
+grep -Eq "(^|, )libqt${qt}widgets${qt}( |,|$)" <<<"$depends" || fail "Depends lacks libqt${qt}widgets${qt}"
 grep -Eq '(^|, )libc6( |,|$)' <<<"$depends" || fail "Depends lacks libc6"
 recommends=$(field Recommends)
 echo "Recommends: $recommends"
 grep -q 'fonts-noto-cjk' <<<"$recommends" || fail "Recommends lacks a CJK font"
-grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$recommends" ||
-    fail "Recommends lacks qt6-translations-l10n (Qt's own texts in the desktop's language)"
+catalogues=qt6-translations-l10n
+[ "$qt" = 5 ] && catalogues=qttranslations5-l10n
+grep -Eq "(^|, )$catalogues( |,|$)" <<<"$recommends" ||
+    fail "Recommends lacks $catalogues (Qt's own texts in the desktop's language)"
 echo "PASS"

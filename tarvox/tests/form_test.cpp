@@ -2,6 +2,7 @@
 // layout, the click flow with its results and refusals, and the keyboard.
 #include "form.h"
 #include "platform/qttranslations.h"
+#include "platform/qtversions.h"
 #include "platform/singlelineedit.h"
 
 #include <QAbstractButton>
@@ -10,7 +11,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -36,6 +36,7 @@
 using tarvox::MessageBoxRequest;
 
 #include "qt/menuitems.h"
+#include "qt/qtversions.h"
 #include "qt/waits.h"
 
 namespace {
@@ -49,6 +50,7 @@ const QString kRequest = QStringLiteral("01 03 00 00 00 01");
 
 using test_support::AccessibleMenuItems;
 using test_support::MenuTexts;
+using test_support::Trigger;
 
 const QString kCopyCode = QStringLiteral("复制校验码");
 const QString kCopyWireOrder = QStringLiteral("复制发送顺序");
@@ -260,6 +262,7 @@ void FormTest::copyFromResultMenu(const QString& text)
     QVERIFY2(item != actions.end(), qPrintable(text));
     (*item)->trigger();
     menu->close();
+    test_support::ReactivateAfterPopup(*m_form);
 }
 
 QMenu* FormTest::openTextBoxMenu()
@@ -813,7 +816,7 @@ void FormTest::qtTextsFollowTheLocale()
     });
     if (translator == nullptr) {
         const QString missing = QStringLiteral("no qtbase catalogue for %1 in %2")
-                                    .arg(locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                                    .arg(locale, platform::QtTranslationsPath());
 #ifdef Q_OS_WIN
         // A Qt kit built from qtbase alone comes without catalogues.
         QSKIP(qPrintable(missing));
@@ -826,7 +829,7 @@ void FormTest::qtTextsFollowTheLocale()
     QVERIFY(box != nullptr);
     QApplication::clipboard()->setText(QStringLiteral("FF\n01"));
     const std::unique_ptr<QMenu> contextMenu(box->createContextMenu());
-    QCOMPARE(MenuTexts(*contextMenu).first(menu.size()), menu);
+    QCOMPARE(MenuTexts(*contextMenu).mid(0, menu.size()), menu);
     // The translated Paste item still takes the first line only.
     contextMenu->actions().at(5)->trigger();
     QCOMPARE(box->text(), QStringLiteral("FF"));
@@ -953,7 +956,7 @@ void FormTest::copyMenuBeforeFirstResult()
         QCOMPARE(AccessibleMenuItems(*menu), disabled);
         for (QAction* action : menu->actions()) {
             QVERIFY(!action->isEnabled());
-            action->trigger();
+            Trigger(*action);
         }
         menu->close();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
@@ -1022,7 +1025,7 @@ void FormTest::textBoxMenuEndsWithTheCopyItems()
     const std::unique_ptr<QMenu> before(box->createContextMenu());
     QCOMPARE(MenuTexts(*before).mid(MenuTexts(*before).size() - 3),
              QStringList({QString(), kCopyCode, kCopyWireOrder}));
-    for (const QAction* action : before->actions().last(2)) {
+    for (const QAction* action : before->actions().mid(before->actions().size() - 2)) {
         QVERIFY(!action->isEnabled());
     }
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "platform/qtversions.h"
 #include "qt/waits.h"
 
 namespace {
@@ -205,7 +206,7 @@ void PictureButtonTest::iconIsTheBitmap()
 {
     // Accessibility tools read the picture from the icon.
     QCOMPARE(button()->iconSize(), QSize(64, 64));
-    const QImage icon = button()->icon().pixmap(QSize(64, 64), 1.0).toImage();
+    const QImage icon = platform::IconPixmap(button()->icon(), QSize(64, 64), 1.0).toImage();
     QCOMPARE(icon.convertToFormat(QImage::Format_RGB32), m_bitmap);
 }
 
