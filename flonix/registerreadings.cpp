@@ -25,7 +25,10 @@ std::u16string SignedDecimal(std::uint32_t bits) {
     if ((bits >> 31) == 0) {
         return Decimal(bits);
     }
-    return u"-" + Decimal(~bits + 1);
+    // Appended rather than prepended: GCC 12 warns (-Wrestrict) on a literal + string in Release.
+    std::u16string text = u"-";
+    text += Decimal(~bits + 1);
+    return text;
 }
 
 }  // namespace
@@ -36,7 +39,10 @@ std::u16string RegisterReadings(std::uint32_t bits) {
          {std::pair(ByteOrder::ABCD, u"ABCD"), std::pair(ByteOrder::BADC, u"BADC"),
           std::pair(ByteOrder::CDAB, u"CDAB"), std::pair(ByteOrder::DCBA, u"DCBA")}) {
         // By the pattern, so that a signalling NaN is shown as the pattern holds it.
-        text += name + (u"：" + FormatFloatBits(ReorderBytes(bits, order))) + u'\n';
+        text += name;
+        text += u"：";
+        text += FormatFloatBits(ReorderBytes(bits, order));
+        text += u'\n';
     }
     text += u"32 位无符号整数：" + Decimal(bits) + u'\n';
     text += u"32 位有符号整数：" + SignedDecimal(bits) + u'\n';
