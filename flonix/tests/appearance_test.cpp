@@ -25,6 +25,7 @@
 #include "dialog.h"
 #include "platform/chinesefaces.h"
 #include "qt/textchecks.h"
+#include "qt/waits.h"
 
 using flonix::CAboutDlg;
 using flonix::CConverterDlg;
@@ -128,14 +129,14 @@ void AppearanceTest::open()
 {
     m_dlg = std::make_unique<CConverterDlg>(IgnoreMessage);
     m_dlg->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dlg.get(), test_support::kWindowWaitMs));
     m_dlg->findChild<QLineEdit*>(QStringLiteral("IDC_HEX_TEXT"))->setText(QStringLiteral("40490FDB"));
     m_dlg->findChild<QPushButton*>(QStringLiteral("IDC_HEX_TO_FLOAT"))->click();
     QCOMPARE(m_dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FLOAT_TEXT"))->text(),
              QStringLiteral("3.14159"));
     m_about = std::make_unique<CAboutDlg>(m_dlg.get(), IgnoreMessage);
     m_about->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get(), test_support::kWindowWaitMs));
     // No text cursor or focus frame in the grabs: they blink or move, and they are no text.
     if (QWidget* focus = QApplication::focusWidget()) {
         focus->clearFocus();

@@ -22,7 +22,8 @@ sleep 0.5
 
 # Alt+Space opens the menu; Up from its first item wraps round to the last one.
 open_menu "Alt+Space" key alt+space
-sleep 0.3
+# A moment for the open menu to be drawn before the screenshot.
+sleep 0.7
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 import -window root -crop "380x320+$((X - 20))+$((Y - 40))" +repage "$folder/flonix-windows-systemmenu.png"
 echo "screenshot: $folder/flonix-windows-systemmenu.png"

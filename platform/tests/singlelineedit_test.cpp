@@ -11,6 +11,7 @@
 
 #include "platform/singlelineedit.h"
 #include "platform/undostep.h"
+#include "qt/waits.h"
 
 using platform::SingleLineEdit;
 
@@ -39,7 +40,7 @@ void SingleLineEditTest::init()
 {
     m_edit = std::make_unique<SingleLineEdit>();
     m_edit->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_edit.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_edit.get(), test_support::kWindowWaitMs));
 }
 
 void SingleLineEditTest::cleanup()

@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "qt/textchecks.h"
+#include "qt/waits.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void AppearanceTest::open()
     m_form = std::make_unique<frmCrc>();
     m_form->setMessagePresenter([](QWidget*, const tarvox::MessageBoxRequest&) {});
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), test_support::kWindowWaitMs));
     m_form->txtinput->setText(kRequest);
     m_form->cmdcalculate->click();
     QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0A84"));
@@ -221,7 +222,7 @@ void AppearanceTest::chooserEntriesFitTheList()
     QComboBox* chooser = m_form->cooChoose;
     chooser->showPopup();
     QAbstractItemView* list = chooser->view();
-    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), test_support::kWindowWaitMs);
     for (int i = 0; i < chooser->count(); ++i) {
         const int needed = list->sizeHintForIndex(list->model()->index(i, 0)).width();
         QVERIFY2(needed <= list->viewport()->width(),

@@ -1047,7 +1047,8 @@ void FormTest::textBoxMenuEndsWithTheCopyItems()
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(menu, Qt::Key_Up);
     QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QApplication::activePopupWidget() == nullptr, test_support::kWindowWaitMs);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("01 03 00 00 00 01 84 0A"));
     QCOMPARE(QApplication::focusWidget(), box);
     QCOMPARE(box->text(), QStringLiteral("12 34"));
