@@ -120,7 +120,7 @@ public:
 
 private:
     void CloseWithOk() {
-        const ReadModel model = ModelRead(m_view, Bits(m_converter.m_floatValue));
+        const ReadModel model = ModelRead(m_view, m_converter.m_floatValue.bits());
         Begin();
         const bool completed = m_converter.ReadFields();
         FUZZ_CHECK(completed == model.completes, "the read direction's outcome differs");
@@ -128,7 +128,7 @@ private:
     }
 
     void HexToFloat() {
-        ReadModel model = ModelRead(m_view, Bits(m_converter.m_floatValue));
+        ReadModel model = ModelRead(m_view, m_converter.m_floatValue.bits());
         const auto bits = flonix::HexTextToBits(model.hexText);
         if (!bits)
             model.messages.push_back(
@@ -139,7 +139,7 @@ private:
     }
 
     void FloatToHex() {
-        const ReadModel model = ModelRead(m_view, Bits(m_converter.m_floatValue));
+        const ReadModel model = ModelRead(m_view, m_converter.m_floatValue.bits());
         Begin();
         m_converter.OnFloatToHex();
         Expect("↑", model, flonix::BitsToHexText(model.floatBits), model.floatBits, true);
@@ -172,11 +172,11 @@ private:
         FUZZ_CHECK(m_converter.m_hexText == hexText, action + ": m_hexText is " +
                                                          fuzz::Describe(m_converter.m_hexText) +
                                                          " instead of " + fuzz::Describe(hexText));
-        FUZZ_CHECK(Bits(m_converter.m_floatValue) == floatBits, action + ": m_floatValue is wrong");
+        FUZZ_CHECK(m_converter.m_floatValue.bits() == floatBits, action + ": m_floatValue is wrong");
         if (fieldsWritten) {
             FUZZ_CHECK(m_view.text[0] == m_converter.m_hexText,
                        action + ": the hex field shows " + fuzz::Describe(m_view.text[0]));
-            FUZZ_CHECK(m_view.text[1] == flonix::FormatFloatText(m_converter.m_floatValue),
+            FUZZ_CHECK(m_view.text[1] == flonix::FormatFloatBits(m_converter.m_floatValue.bits()),
                        action + ": the float field shows " + fuzz::Describe(m_view.text[1]));
         } else {
             FUZZ_CHECK(m_view.fieldWrites == m_writesBefore &&
