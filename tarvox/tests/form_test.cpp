@@ -1036,7 +1036,8 @@ void FormTest::textBoxMenuEndsWithTheCopyItems()
 #ifdef Q_OS_WIN
     QMenu* menu = box->createContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(box->mapToGlobal(box->cursorRect().center()));
+    const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    menu->popup(box->mapToGlobal(caret.center()));
 #else
     QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
