@@ -10,19 +10,6 @@ namespace tarvox {
 
 namespace {
 
-// The normalised text holds only 0-9 and a-f; pairs go out upper case, one space apart.
-std::u16string SpacedUpperBytes(std::u16string_view normalized) {
-    std::u16string text;
-    for (std::size_t i = 0; i < normalized.size(); ++i) {
-        if (i != 0 && i % 2 == 0) {
-            text.push_back(u' ');
-        }
-        const char16_t c = normalized[i];
-        text.push_back(c >= u'a' && c <= u'f' ? static_cast<char16_t>(c - u'a' + u'A') : c);
-    }
-    return text;
-}
-
 std::vector<unsigned> Bytes(std::u16string_view normalized) {
     const auto digit = [](char16_t c) { return static_cast<unsigned>(c <= u'9' ? c - u'0' : c - u'a' + 10); };
     std::vector<unsigned> bytes;
@@ -81,7 +68,7 @@ std::optional<TrailingCodeCheck> CheckTrailingCode(std::u16string_view normalize
     if (!check.matches && !LooksLikeDamagedCode(foundBytes, expectedBytes)) {
         return std::nullopt;
     }
-    check.found = SpacedUpperBytes(found);
+    check.found = SpacedBytesText(found);
     check.expected = WireOrderText(code, width);
     return check;
 }

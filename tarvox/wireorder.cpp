@@ -49,6 +49,18 @@ bool OffersFullFrame(CheckCodeKind kind) {
     return kind == CheckCodeKind::ModbusCrc || kind == CheckCodeKind::ModbusLrc;
 }
 
+std::u16string SpacedBytesText(std::u16string_view normalized) {
+    std::u16string text;
+    for (std::size_t i = 0; i + 1 < normalized.size(); i += 2) {
+        if (i != 0) {
+            text.push_back(u' ');
+        }
+        text.push_back(UpperDigit(normalized[i]));
+        text.push_back(UpperDigit(normalized[i + 1]));
+    }
+    return text;
+}
+
 std::u16string FrameWithCodeText(std::u16string_view normalized, std::int32_t value,
                                  CodeWidth width) {
     const std::size_t bytes = normalized.size() / 2;

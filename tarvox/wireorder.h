@@ -33,6 +33,9 @@ std::u16string WireOrderToolTip(std::int32_t value, CodeWidth width);
 // place their codes in blocks, so no byte list with the code is offered for them.
 bool OffersFullFrame(CheckCodeKind kind);
 
+// The bytes of a validated normalised text, upper case and space-separated: "84 0A".
+std::u16string SpacedBytesText(std::u16string_view normalized);
+
 // The frame's bytes from a validated normalised text, upper case and space-separated, followed
 // by the code in wire order: "01 03 00 00 00 01 84 0A".
 std::u16string FrameWithCodeText(std::u16string_view normalized, std::int32_t value,
