@@ -115,6 +115,16 @@ struct IconGroupHeader {
 };
 #pragma pack(pop)
 
+// Adds each resource name to the vector that list points at ("#<id>" for a numbered one). A
+// named function, as a lambda's pointer would have the wrong calling convention on 32-bit x86.
+BOOL CALLBACK AddResourceName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR list) {
+    auto* names = reinterpret_cast<std::vector<std::wstring>*>(list);
+    names->push_back(IS_INTRESOURCE(name)
+                         ? L"#" + std::to_wstring(reinterpret_cast<std::uintptr_t>(name))
+                         : std::wstring(name));
+    return TRUE;
+}
+
 TEST(WindowsResources, IconGroupsHoldTheirSixteenColourImages) {
     for (const ProgramResources& program : kPrograms) {
         SCOPED_TRACE(program.name);
@@ -141,16 +151,8 @@ TEST(WindowsResources, IconGroupsHoldTheirSixteenColourImages) {
         }
         // The group the desktop shows for the file comes first.
         std::vector<std::wstring> groups;
-        ::EnumResourceNamesW(
-            module, kIconGroupType,
-            [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR list) -> BOOL {
-                auto* names = reinterpret_cast<std::vector<std::wstring>*>(list);
-                names->push_back(IS_INTRESOURCE(name)
-                                     ? L"#" + std::to_wstring(reinterpret_cast<std::uintptr_t>(name))
-                                     : std::wstring(name));
-                return TRUE;
-            },
-            reinterpret_cast<LONG_PTR>(&groups));
+        ::EnumResourceNamesW(module, kIconGroupType, AddResourceName,
+                             reinterpret_cast<LONG_PTR>(&groups));
         ASSERT_FALSE(groups.empty());
         EXPECT_EQ(groups.size(), 1u);
         ::FreeLibrary(module);
