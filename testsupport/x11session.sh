@@ -49,6 +49,14 @@ start_program() {
     pids+=("$program_pid")
 }
 
+# Starts a Windows program under Wine, as start_program does, through wine-run.sh: Wine's own
+# status of a program that ended well can be 137 on a loaded machine, the script's is the
+# program's exit code, which expect_clean_exit then checks.
+testsupport_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+start_windows_program() {
+    start_program "$testsupport_dir/wine-run.sh" "$@"
+}
+
 # The ids of the visible windows whose titles match the regular expression, one a line. A
 # window that goes away while xdotool reads it makes xdotool fail: the callers look again.
 visible_windows() {

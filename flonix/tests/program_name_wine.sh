@@ -18,9 +18,7 @@ mkdir -p "$folder"
 
 for name in Flonix FloatTool 浮点数工具; do
     cp "$program" "$work/$name.exe"
-    (cd "$work" && exec wine "$name.exe") &
-    program_pid=$!
-    pids+=("$program_pid")
+    start_windows_program "$work/$name.exe"
 
     dialog=$(wait_for_window '^二进制浮点数转换$') || fail "$name.exe showed no dialog"
     xdotool windowactivate --sync "$dialog"

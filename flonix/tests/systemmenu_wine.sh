@@ -15,7 +15,7 @@ start_window_manager
 mkdir -p "$folder"
 
 # A Chinese desktop, as the program's users have: Wine's own menu items in Chinese too.
-LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 start_program wine "$program"
+LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 start_windows_program "$program"
 dialog=$(wait_for_window '^二进制浮点数转换$') || fail "Flonix showed no dialog"
 xdotool windowactivate --sync "$dialog"
 sleep 0.5

@@ -41,7 +41,7 @@ start_window_manager
 # ---- Flonix ---------------------------------------------------------------------------------
 cd "$bin"
 started=$(date +%s.%N)
-start_program wine Flonix.exe
+start_windows_program Flonix.exe
 dialog=$(wait_for_window '^二进制浮点数转换$') || fail "Flonix showed no window titled 二进制浮点数转换"
 echo "Flonix: first window after $(since "$started") s"
 xdotool windowactivate --sync "$dialog"
@@ -72,7 +72,7 @@ result_shown() {
     [ "$(magenta_pixels)" -gt 0 ]
 }
 started=$(date +%s.%N)
-start_program wine Tarvox.exe
+start_windows_program Tarvox.exe
 window=$(wait_for_window '^Tarvox$') || fail "Tarvox showed no window titled Tarvox"
 echo "Tarvox: first window after $(since "$started") s"
 xdotool windowactivate --sync "$window"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine and ends with the program's own exit code.
+# Usage: wine-run.sh <program.exe> [argument ...]
+#
+# Wine kills a program's Unix process when it is still there a second after the program's last
+# thread ended. On a loaded machine leaving takes longer, and the Unix status says 137 (SIGKILL)
+# for a program that ended with 0. So cmd starts the program, waits for it and writes its
+# Windows exit code to a file before cmd itself leaves; cmd's own Unix status does not count.
+# Stopped with SIGTERM (a test that fails stops what it started), it ends the program too.
+set -u
+
+windows_path() {
+    local path
+    path=$(realpath -m "$1")
+    echo "Z:${path//\//\\}"
+}
+
+program=$1
+shift
+status_file=$(mktemp)
+trap 'rm -f "$status_file"' EXIT
+trap 'wine taskkill /f /im "$(basename "$program")" >/dev/null 2>&1; exit 143' TERM
+
+WINE_RUN_PROGRAM=$(windows_path "$program") WINE_RUN_STATUS=$(windows_path "$status_file") \
+    wine cmd /c "$(windows_path "$(dirname "$0")/wine-run.cmd")" "$@" &
+wait $! || true
+
+status=$(tr -dc '0-9-' <"$status_file")
+if [ -z "$status" ]; then
+    echo "wine-run.sh: $program ended without its exit code being recorded" >&2
+    exit 1
+fi
+# A Windows exit code is 32 bits wide; a shell status is 8. A code that is not 0 must not
+# become 0 on the way.
+if [ "$status" -ne 0 ] && (((status & 255) == 0)); then
+    echo "wine-run.sh: $program ended with $status" >&2
+    exit 1
+fi
+exit $((status & 255))
