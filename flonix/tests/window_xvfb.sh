@@ -74,13 +74,17 @@ xdotool key Escape
 wait_for_window_gone '^关于\.\.\.$'
 
 # A number selected with its line break elsewhere, pasted into the emptied float field
-# (client area 8, 90, 143 x 18) with the middle button: only "2.5" goes in, so "↑" (Tab, Tab
-# from the field) converts it instead of refusing it. Shift+Tab three times reaches the hex
-# field.
-xdotool mousemove --window "$dialog" 75 99 click 1
+# (client area 8, 90, 143 x 18 in the dialog's 158 x 119) with the middle button: only "2.5"
+# goes in, so "↑" (Tab, Tab from the field) converts it instead of refusing it. Shift+Tab
+# three times reaches the hex field. The layout follows the font's size, so where the font is
+# larger (Qt 5's face on Linux) the point at the field's middle moves with the dialog's size.
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+field_x=$((75 * WIDTH / 158))
+field_y=$((99 * HEIGHT / 119))
+xdotool mousemove --window "$dialog" "$field_x" "$field_y" click 1
 xdotool key --delay 50 ctrl+a Delete
 printf '2.5\n' | xclip -selection primary >/dev/null 2>&1
-xdotool mousemove --window "$dialog" 75 99 click 2
+xdotool mousemove --window "$dialog" "$field_x" "$field_y" click 2
 xdotool key --delay 100 Tab Tab space shift+Tab shift+Tab shift+Tab
 wait_until field_reads 40200000 ||
     fail "the hex field reads '$field_text' after the pasted 2.5, expected 40200000" \
