@@ -8,10 +8,6 @@ windows_qt=$1
 source testsupport/wine-prefix.sh
 use_wine_prefix "$PWD/${2:-build/windows}/wine"
 
-# Windows paths of the folders that hold the DLLs: Wine shows the root folder as drive Z:.
-windows_path() {
-    echo "Z:${1//\//\\}"
-}
 mingw_cxx=$(command -v x86_64-w64-mingw32-g++-posix || command -v x86_64-w64-mingw32-g++)
 dll_dirs=("$windows_qt/bin")
 for dll in libstdc++-6.dll libwinpthread-1.dll; do

@@ -1,5 +1,6 @@
 # Sourced by the scripts and tests that run Windows programs under Wine.
 #   use_wine_prefix <folder>    exports WINEPREFIX and the settings every run uses
+#   windows_path <path>         prints the path as Windows programs under Wine see it
 #   make_wine_prefix <folder>   makes a fresh prefix there and uses it; it tells programs that
 #                               they run on $WINE_WINDOWS_VERSION (winecfg's name, such as
 #                               win7) when that is set, else on Wine's default
@@ -7,6 +8,13 @@
 # font for Chinese texts in the platform's own controls: Wine draws the native system menu
 # and its message boxes with Tahoma and "MS Shell Dlg", which have no Chinese letters, so they
 # are linked to the first CJK font of the system.
+
+# The Windows path of a Unix file or folder: Wine shows the root folder as drive Z:.
+windows_path() {
+    local path
+    path=$(realpath -m "$1")
+    echo "Z:${path//\//\\}"
+}
 
 use_wine_prefix() {
     export WINEPREFIX=$1

@@ -8,12 +8,7 @@
 # Windows exit code to a file before cmd itself leaves; cmd's own Unix status does not count.
 # Stopped with SIGTERM (a test that fails stops what it started), it ends the program too.
 set -u
-
-windows_path() {
-    local path
-    path=$(realpath -m "$1")
-    echo "Z:${path//\//\\}"
-}
+source "$(dirname "$0")/wine-prefix.sh"
 
 program=$1
 shift
