@@ -37,9 +37,21 @@ window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 start_window_manager() {
-    openbox ${OPENBOX_CONFIG:+--config-file "$OPENBOX_CONFIG"} >/dev/null 2>&1 &
+    local log
+    log=$(mktemp)
+    openbox ${OPENBOX_CONFIG:+--config-file "$OPENBOX_CONFIG"} >"$log" 2>&1 &
     pids+=($!)
-    wait_until window_manager_running || fail "openbox did not start within $test_wait_seconds s"
+    if wait_until window_manager_running; then
+        rm -f "$log"
+        return 0
+    fi
+    {
+        echo "openbox on $DISPLAY: $(kill -0 "${pids[-1]}" 2>/dev/null || echo "not ")running;" \
+            "what it wrote:"
+        cat "$log"
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>&1 | head -n 3
+    } >&2
+    fail "openbox did not start within $test_wait_seconds s"
 }
 
 # Starts the command in the background; its process id is left in program_pid.
