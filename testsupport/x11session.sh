@@ -36,22 +36,37 @@ wait_until() {
 window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
+# openbox's output goes to a file that a failure shows. An openbox that ended before it took
+# the display is started again (its end is noted in that file), until the wait limit.
 start_window_manager() {
-    local log
-    log=$(mktemp)
-    openbox ${OPENBOX_CONFIG:+--config-file "$OPENBOX_CONFIG"} >"$log" 2>&1 &
-    pids+=($!)
-    if wait_until window_manager_running; then
-        rm -f "$log"
+    openbox_log=$(mktemp)
+    launch_openbox
+    if wait_until window_manager_up; then
+        rm -f "$openbox_log"
         return 0
     fi
     {
-        echo "openbox on $DISPLAY: $(kill -0 "${pids[-1]}" 2>/dev/null || echo "not ")running;" \
+        echo "openbox on $DISPLAY: $(kill -0 "$openbox_pid" 2>/dev/null || echo "not ")running;" \
             "what it wrote:"
-        cat "$log"
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>&1 | head -n 3
+        tail -n 20 "$openbox_log"
     } >&2
     fail "openbox did not start within $test_wait_seconds s"
+}
+launch_openbox() {
+    openbox ${OPENBOX_CONFIG:+--config-file "$OPENBOX_CONFIG"} >>"$openbox_log" 2>&1 &
+    openbox_pid=$!
+    pids+=("$openbox_pid")
+}
+window_manager_up() {
+    window_manager_running && return 0
+    if ! kill -0 "$openbox_pid" 2>/dev/null && ! window_manager_running; then
+        local status=0
+        wait "$openbox_pid" || status=$?
+        echo "(openbox ended with $status before it took the display; starting it again)" \
+            >>"$openbox_log"
+        launch_openbox
+    fi
+    return 1
 }
 
 # Starts the command in the background; its process id is left in program_pid.
