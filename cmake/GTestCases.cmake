@@ -6,6 +6,12 @@
 # names every case that fails. A cross build's program runs under Wine, where each start of a
 # process costs seconds on a small machine: there the whole program is one test, run once, and
 # its output names any case that failed.
+
+# Seconds to list a program's cases: no loaded or small machine reaches it, yet a program that
+# hangs still ends. A sanitizer build's start on a busy machine can take far longer than
+# CMake's default of 5 seconds.
+set(GTEST_DISCOVERY_TIMEOUT 300)
+
 function(add_gtest_cases target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "NO_PRETTY_VALUES" "" "LABELS")
     if(CMAKE_CROSSCOMPILING)

@@ -59,7 +59,7 @@ launch_openbox() {
 }
 window_manager_up() {
     window_manager_running && return 0
-    if ! kill -0 "$openbox_pid" 2>/dev/null && ! window_manager_running; then
+    if ! kill -0 "$openbox_pid" 2>/dev/null; then
         local status=0
         wait "$openbox_pid" || status=$?
         echo "(openbox ended with $status before it took the display; starting it again)" \
