@@ -1,6 +1,7 @@
 // The whole Tarvox path on arbitrary typed text with every chooser index: the length limit,
 // normalisation, the empty test, validation with the entry's message, decoding and the four
-// codes. The table-driven codes are compared with bit-serial references written here.
+// codes. The table-driven codes are compared with bit-serial references written here; the
+// verdict on the bytes as a received frame keeps its form.
 //
 // Input: one mode byte, then the typed text. Mode bit 0: one unit per byte (Latin-1), else two
 // bytes per UTF-16 unit. Mode 0x5A or 0x5B: a long text, around the longest that the 16-bit
@@ -18,6 +19,7 @@
 #include "fuzz_support.h"
 #include "hexinput.h"
 #include "messages.h"
+#include "receivedframe.h"
 
 namespace {
 
@@ -153,6 +155,17 @@ void CheckCalculation(std::u16string_view typed, const Reference& model, int ind
         fourDigits ? tarvox::Code4Text(result.value) : tarvox::Code2Text(result.value);
     FUZZ_CHECK(shown == UpperHex(result.value, fourDigits ? 4 : 2),
                where() + "shown as " + fuzz::Describe(shown));
+
+    // The verdict on the same bytes as a received frame: a first line, then at most the
+    // fault lines and the count of those left out.
+    const std::vector<std::u16string> verdict =
+        tarvox::CheckReceivedFrame(result.kind, result.normalized);
+    FUZZ_CHECK(verdict.size() >= 2 && verdict.size() <= tarvox::kMaxFaultLines + 2,
+               where() + "verdict of " + std::to_string(verdict.size()) + " lines");
+    FUZZ_CHECK(verdict.front() == tarvox::kConsistent || verdict.front() == tarvox::kInconsistent,
+               where() + "verdict " + fuzz::Describe(verdict.front()));
+    FUZZ_CHECK(verdict.front() == tarvox::kInconsistent || verdict.size() == 2,
+               where() + "a consistent verdict with faults");
 }
 
 // The functions one by one on a text within the length limit.

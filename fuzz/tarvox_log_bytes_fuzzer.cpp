@@ -1,5 +1,5 @@
-// Bytes pasted out of a log (ReadLogBytes) on arbitrary text, and the result's tooltip with its
-// check of a received frame's last bytes (ResultToolTip) on the bytes it accepted.
+// Bytes pasted out of a log (ReadLogBytes) on arbitrary text, and the result's tooltip
+// (ResultToolTip) on the bytes it accepted: a frame's last bytes are spoken of only when certain.
 //
 // Input: one mode byte, then the pasted text. Mode bit 0: one unit per byte (Latin-1), else two
 // bytes per UTF-16 unit. Mode bits 1-2: the chooser index for the tooltip.
@@ -104,15 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string toolTip = tarvox::ResultToolTip(result);
     const std::u16string wire = tarvox::WireOrderToolTip(result.value, result.width);
     FUZZ_CHECK(toolTip.substr(0, wire.size()) == wire, where() + "tooltip without the wire order");
-    const auto check = tarvox::CheckTrailingCode(result.normalized, result.kind);
-    const std::size_t codeBytes = result.width == tarvox::CodeWidth::FourDigits ? 2 : 1;
-    FUZZ_CHECK(!check || result.normalized.size() / 2 > codeBytes, where() + "check of a short frame");
-    FUZZ_CHECK((toolTip.size() > wire.size()) == check.has_value(), where() + "second line differs");
-    if (check) {
-        FUZZ_CHECK(check->matches == (check->found == check->expected),
-                   where() + "matches " + std::to_string(check->matches));
-        FUZZ_CHECK(check->dataBytes + check->codeBytes == result.normalized.size() / 2,
-                   where() + "byte counts");
-    }
+    // A second line only where the frame ends in its two-byte code, and never "不一致".
+    const bool endsInCode = tarvox::EndsInItsCode(result.normalized, result.kind);
+    FUZZ_CHECK(!endsInCode || result.width == tarvox::CodeWidth::FourDigits,
+               where() + "a one-byte code told as certain");
+    FUZZ_CHECK((toolTip.size() > wire.size()) == endsInCode, where() + "second line differs");
+    FUZZ_CHECK(toolTip.find(u"不一致") == std::u16string::npos, where() + "tooltip says 不一致");
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "qtext.h"
 #include "receivedframe.h"
 #include "twips.h"
+#include "wireorder.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QStringList>
 #include <QWindow>
 
 #include <limits>
@@ -224,14 +226,14 @@ void frmCrc::cmdcalculate_Click()
         ShowCode2(result.value);
     }
     lblOutput->setToolTip(tarvox::ToQString(tarvox::ResultToolTip(result)));
-    m_copyTexts = tarvox::CopyTextsOf(result);
+    m_result = result;
 }
 
 void frmCrc::lblOutput_ContextMenu(const QPoint& pos)
 {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    AddCopyItems(*menu);
+    AddResultItems(*menu);
     menu->popup(lblOutput->mapToGlobal(pos));
 }
 
@@ -242,18 +244,18 @@ void frmCrc::txtinput_ContextMenu(QMenu& menu)
     // As Qt's Paste item: there when the clipboard holds text.
     pasteBytes->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
     connect(pasteBytes, &QAction::triggered, this, &frmCrc::PasteLogBytes);
-    // The result takes no focus, so the keyboard reaches its copy items here.
+    // The result takes no focus, so the keyboard reaches its items here.
     menu.addSeparator();
-    AddCopyItems(menu);
+    AddResultItems(menu);
 }
 
-void frmCrc::AddCopyItems(QMenu& menu)
+void frmCrc::AddResultItems(QMenu& menu)
 {
-    const tarvox::CopyTexts texts = m_copyTexts.value_or(tarvox::CopyTexts{});
+    const tarvox::CopyTexts texts = m_result ? tarvox::CopyTextsOf(*m_result) : tarvox::CopyTexts{};
     const auto addCopy = [&](std::u16string_view item, const std::u16string& copied) {
         QAction* action = menu.addAction(tarvox::ToQString(item));
         // Before the first result there is nothing to copy; the items show what there will be.
-        action->setEnabled(m_copyTexts.has_value());
+        action->setEnabled(m_result.has_value());
         connect(action, &QAction::triggered, this, [clip = tarvox::ToQString(copied)] {
             QGuiApplication::clipboard()->setText(clip);
         });
@@ -265,8 +267,25 @@ void frmCrc::AddCopyItems(QMenu& menu)
         addCopy(texts.frameItem, texts.frame);
     }
     if (!texts.ascii.empty()) {
-        addCopy(tarvox::copy_menu::kCopyAsciiFrame, texts.ascii);
+        addCopy(texts.asciiItem, texts.ascii);
     }
+    menu.addSeparator();
+    QAction* check = menu.addAction(tarvox::ToQString(tarvox::kCheckReceivedFrameItem));
+    check->setEnabled(m_result.has_value());
+    connect(check, &QAction::triggered, this, &frmCrc::CheckReceivedFrame);
+}
+
+void frmCrc::CheckReceivedFrame()
+{
+    if (!m_result) {
+        return;
+    }
+    QStringList lines;
+    for (const std::u16string& line : tarvox::CheckReceivedFrame(m_result->kind, m_result->normalized)) {
+        lines.append(tarvox::ToQString(line));
+    }
+    m_presenter(this, {QMessageBox::Information, tarvox::ToQString(tarvox::kCheckReceivedFrameTitle),
+                       lines.join(QLatin1Char('\n'))});
 }
 
 void frmCrc::PasteLogBytes()

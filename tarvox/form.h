@@ -5,7 +5,7 @@
 #pragma once
 
 #include "messagebox.h"
-#include "wireorder.h"
+#include "calculation.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -52,19 +52,22 @@ private:
     void Form_Load();
     void cmdcalculate_Click();
     // The result label's menu: copy the result shown as code, in wire order or as a whole frame
-    // (the bytes with the code, and for the LRC also the ModBus ASCII frame).
+    // (the bytes with the code, and for the LRC also the ModBus ASCII frame), and check the
+    // click's bytes as a received frame.
     void lblOutput_ContextMenu(const QPoint& pos);
-    // The text box's menu: Qt's edit items, the paste of bytes out of a log, then the same copy
-    // items for the keyboard.
+    // The text box's menu: Qt's edit items, the paste of bytes out of a log, then the same
+    // result items for the keyboard.
     void txtinput_ContextMenu(QMenu& menu);
     // Inserts the clipboard's bytes at the caret as one undo step, or shows why it cannot.
     void PasteLogBytes();
-    void AddCopyItems(QMenu& menu);
+    void AddResultItems(QMenu& menu);
+    // The verdict on the bytes of the click that produced the result, in an information box.
+    void CheckReceivedFrame();
 
     QLabel* makeLabel(const char* objectName, const QString& text, const QRect& geometry);
 
     QPixmap m_background;
     tarvox::MessagePresenter m_presenter;
-    // Of the click that produced the result shown; none before the first.
-    std::optional<tarvox::CopyTexts> m_copyTexts;
+    // The click that produced the result shown, for the result's items; none before the first.
+    std::optional<tarvox::Calculation> m_result;
 };

@@ -8,7 +8,7 @@
 
 namespace tarvox {
 
-inline constexpr std::u16string_view kPasteLogBytesText = u"粘贴十六进制字节";
+inline constexpr std::u16string_view kPasteLogBytesText = u"粘贴十六进制字节(&H)";
 
 struct LogBytes {
     // Not empty: show it in an error box and leave the text box as it is.

@@ -1,6 +1,7 @@
 #include "wireorder.h"
 
 #include "hexdigits.h"
+#include "receivedframe.h"
 
 namespace tarvox {
 
@@ -91,20 +92,32 @@ std::u16string AsciiFrameText(std::u16string_view normalized, std::int32_t lrc) 
     return text;
 }
 
+std::u16string CopyBytesWithLrcItem(std::int32_t lrc) {
+    return u"复制报文字节（附加 LRC " + WireOrderText(lrc, CodeWidth::TwoDigits) + u"）(&L)";
+}
+
+std::u16string CopyAsciiFrameItem(std::int32_t lrc) {
+    return u"复制 ASCII 报文（附加 LRC " + WireOrderText(lrc, CodeWidth::TwoDigits) + u"）(&A)";
+}
+
 CopyTexts CopyTextsOf(const Calculation& calculation) {
     const std::int32_t value = calculation.value;
     const CodeWidth width = calculation.width;
     CopyTexts texts;
     texts.code = width == CodeWidth::FourDigits ? Code4Text(value) : Code2Text(value);
     texts.wire = WireOrderText(value, width);
-    if (OffersFullFrame(calculation.kind)) {
+    if (calculation.kind == CheckCodeKind::ModbusCrc) {
+        texts.frame = EndsInItsCode(calculation.normalized, calculation.kind)
+            ? SpacedBytesText(calculation.normalized)
+            : FrameWithCodeText(calculation.normalized, value, width);
+        texts.frameItem = copy_menu::kCopyFrame;
+    } else if (calculation.kind == CheckCodeKind::ModbusLrc) {
         texts.frame = FrameWithCodeText(calculation.normalized, value, width);
-        texts.frameItem = calculation.kind == CheckCodeKind::ModbusLrc
-            ? copy_menu::kCopyBytesWithLrc
-            : copy_menu::kCopyFrame;
+        texts.frameItem = CopyBytesWithLrcItem(value);
     }
     if (OffersAsciiFrame(calculation.kind)) {
         texts.ascii = AsciiFrameText(calculation.normalized, value);
+        texts.asciiItem = CopyAsciiFrameItem(value);
     }
     return texts;
 }

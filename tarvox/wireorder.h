@@ -11,16 +11,21 @@
 
 namespace tarvox {
 
-// The copy menu's entries.
+// The copy menu's entries. Their mnemonics stay clear of one another, of "校验收到的报文(&V)"
+// and of the text box's own items (U, R, T, C, P), after which they are listed.
 namespace copy_menu {
-inline constexpr std::u16string_view kCopyCode = u"复制校验码";
-inline constexpr std::u16string_view kCopyWireOrder = u"复制发送顺序";
+inline constexpr std::u16string_view kCopyCode = u"复制校验码(&O)";
+inline constexpr std::u16string_view kCopyWireOrder = u"复制发送顺序(&W)";
 // ModBus CRC: the whole RTU frame, the bytes with the CRC.
-inline constexpr std::u16string_view kCopyFrame = u"复制完整报文";
-// ModBus LRC: the same byte list with the LRC, which is not the ModBus ASCII frame itself.
-inline constexpr std::u16string_view kCopyBytesWithLrc = u"复制报文字节及 LRC";
-inline constexpr std::u16string_view kCopyAsciiFrame = u"复制 ASCII 报文";
+inline constexpr std::u16string_view kCopyFrame = u"复制完整报文(&F)";
 }  // namespace copy_menu
+
+// ModBus LRC: whether the typed bytes already end in their LRC cannot be known (any last byte
+// is the LRC of the bytes before it once in 256 frames), so its items always append the LRC,
+// and say so with the byte they append: "复制报文字节（附加 LRC FB）(&L)" and
+// "复制 ASCII 报文（附加 LRC FB）(&A)".
+std::u16string CopyBytesWithLrcItem(std::int32_t lrc);
+std::u16string CopyAsciiFrameItem(std::int32_t lrc);
 
 // The code's bytes in transmission order as upper-case hex pairs separated by one space:
 // "84 0A" for the four-digit 0x0A84, "FB" for the two-digit 0xFB.
@@ -52,10 +57,13 @@ std::u16string AsciiFrameText(std::u16string_view normalized, std::int32_t lrc);
 struct CopyTexts {
     std::u16string code;   // as the window shows it (Code4Text / Code2Text)
     std::u16string wire;   // WireOrderText
-    std::u16string frame;  // FrameWithCodeText, or empty when OffersFullFrame is false
-    // The menu item that copies `frame`: kCopyFrame for the CRC, kCopyBytesWithLrc for the LRC.
-    std::u16string_view frameItem;
+    // FrameWithCodeText, or empty when OffersFullFrame is false. A ModBus CRC frame that
+    // already ends in its CRC (EndsInItsCode) is copied as it is, without a second code.
+    std::u16string frame;
+    // The menu item that copies `frame`: kCopyFrame for the CRC, CopyBytesWithLrcItem for the LRC.
+    std::u16string frameItem;
     std::u16string ascii;  // AsciiFrameText, or empty when OffersAsciiFrame is false
+    std::u16string asciiItem;  // CopyAsciiFrameItem
 };
 
 // Precondition: calculation.computed.

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -52,12 +53,32 @@ using test_support::AccessibleMenuItems;
 using test_support::MenuTexts;
 using test_support::Trigger;
 
-const QString kCopyCode = QStringLiteral("复制校验码");
-const QString kCopyWireOrder = QStringLiteral("复制发送顺序");
-const QString kCopyFrame = QStringLiteral("复制完整报文");
-const QString kCopyBytesWithLrc = QStringLiteral("复制报文字节及 LRC");
-const QString kCopyAsciiFrame = QStringLiteral("复制 ASCII 报文");
-const QString kPasteLogBytes = QStringLiteral("粘贴十六进制字节");
+const QString kCopyCode = QStringLiteral("复制校验码(&O)");
+const QString kCopyWireOrder = QStringLiteral("复制发送顺序(&W)");
+const QString kCopyFrame = QStringLiteral("复制完整报文(&F)");
+const QString kCheckReceivedFrame = QStringLiteral("校验收到的报文(&V)");
+const QString kPasteLogBytes = QStringLiteral("粘贴十六进制字节(&H)");
+
+// An item as a screen reader names it: without the mnemonic's marker.
+QString Spoken(QString item)
+{
+    return item.remove(QLatin1Char('&'));
+}
+
+// The mnemonic letters of a menu's items, lower case; "" for an item without one.
+QStringList Mnemonics(const QMenu& menu)
+{
+    QStringList letters;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        const QString text = action->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        letters.append(at >= 0 && at + 1 < text.size() ? text.mid(at + 1, 1).toLower() : QString());
+    }
+    return letters;
+}
 
 #ifdef TARVOX_TEST_PLATFORM_ACCESSIBILITY
 // The accessibility events the window sends while a test listens: the object, the event and
@@ -126,6 +147,9 @@ private slots:
     void refusalKeepsToolTipAndCopyTexts();
     void resultToolTipChecksAReceivedFrame_data();
     void resultToolTipChecksAReceivedFrame();
+    void checkReceivedFrameShowsAVerdict_data();
+    void checkReceivedFrameShowsAVerdict();
+    void mnemonicsAreUniqueInEachMenu();
 
     void pasteLogBytesInsertsAtTheCaret_data();
     void pasteLogBytesInsertsAtTheCaret();
@@ -830,6 +854,10 @@ void FormTest::qtTextsFollowTheLocale()
     QApplication::clipboard()->setText(QStringLiteral("FF\n01"));
     const std::unique_ptr<QMenu> contextMenu(box->createContextMenu());
     QCOMPARE(MenuTexts(*contextMenu).mid(0, menu.size()), menu);
+    // The window's items keep clear of the translated items' mnemonics.
+    QStringList letters = Mnemonics(*contextMenu);
+    letters.removeAll(QString());
+    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     // The translated Paste item still takes the first line only.
     contextMenu->actions().at(5)->trigger();
     QCOMPARE(box->text(), QStringLiteral("FF"));
@@ -913,17 +941,21 @@ void FormTest::copyMenuCopiesTheResultShown()
     QStringList copies = {code, wire};
     if (!frame.isEmpty()) {
         // For the LRC the byte list with the code, which is not the ASCII frame.
-        items.append(entry == 1 ? kCopyBytesWithLrc : kCopyFrame);
+        items.append(entry == 1 ? QStringLiteral("复制报文字节（附加 LRC %1）(&L)").arg(code) : kCopyFrame);
         copies.append(frame);
     }
     if (!ascii.isEmpty()) {
-        items.append(kCopyAsciiFrame);
+        items.append(QStringLiteral("复制 ASCII 报文（附加 LRC %1）(&A)").arg(code));
         copies.append(ascii);
     }
     QMenu* menu = openResultMenu();
     QVERIFY(menu != nullptr);
-    QCOMPARE(MenuTexts(*menu), items);
-    QCOMPARE(AccessibleMenuItems(*menu), items);
+    QCOMPARE(MenuTexts(*menu), items + QStringList({QString(), kCheckReceivedFrame}));
+    QStringList spoken;
+    for (const QString& item : items + QStringList({kCheckReceivedFrame})) {
+        spoken.append(Spoken(item));
+    }
+    QCOMPARE(AccessibleMenuItems(*menu), spoken);
     menu->close();
 
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -941,8 +973,10 @@ void FormTest::copyMenuCopiesTheResultShown()
 
 void FormTest::copyMenuBeforeFirstResult()
 {
-    const QStringList disabled = {kCopyCode + QStringLiteral(" (disabled)"),
-                                  kCopyWireOrder + QStringLiteral(" (disabled)")};
+    QStringList disabled;
+    for (const QString& item : {kCopyCode, kCopyWireOrder, kCheckReceivedFrame}) {
+        disabled.append(Spoken(item) + QStringLiteral(" (disabled)"));
+    }
     QApplication::clipboard()->setText(QStringLiteral("before"));
     for (const QString& input : {QString(), kRequest}) {
         if (!input.isEmpty()) {
@@ -952,14 +986,17 @@ void FormTest::copyMenuBeforeFirstResult()
         }
         QMenu* menu = openResultMenu();
         QVERIFY(menu != nullptr);
-        QCOMPARE(MenuTexts(*menu), QStringList({kCopyCode, kCopyWireOrder}));
+        QCOMPARE(MenuTexts(*menu), QStringList({kCopyCode, kCopyWireOrder, QString(), kCheckReceivedFrame}));
         QCOMPARE(AccessibleMenuItems(*menu), disabled);
         for (QAction* action : menu->actions()) {
-            QVERIFY(!action->isEnabled());
+            QVERIFY(action->isSeparator() || !action->isEnabled());
             Trigger(*action);
         }
         menu->close();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+    for (const MessageBoxRequest& message : m_messages) {
+        QCOMPARE(message.title, kErrorTitle);
     }
     QVERIFY(m_form->lblOutput->toolTip().isEmpty());
     QVERIFY(m_form->lblOutput->text().isEmpty());
@@ -1023,10 +1060,10 @@ void FormTest::textBoxMenuEndsWithTheCopyItems()
     auto* box = qobject_cast<platform::SingleLineEdit*>(m_form->txtinput);
     QVERIFY(box != nullptr);
     const std::unique_ptr<QMenu> before(box->createContextMenu());
-    QCOMPARE(MenuTexts(*before).mid(MenuTexts(*before).size() - 3),
-             QStringList({QString(), kCopyCode, kCopyWireOrder}));
-    for (const QAction* action : before->actions().mid(before->actions().size() - 2)) {
-        QVERIFY(!action->isEnabled());
+    QCOMPARE(MenuTexts(*before).mid(MenuTexts(*before).size() - 5),
+             QStringList({QString(), kCopyCode, kCopyWireOrder, QString(), kCheckReceivedFrame}));
+    for (const QAction* action : before->actions().mid(before->actions().size() - 4)) {
+        QVERIFY(action->isSeparator() || !action->isEnabled());
     }
 
     type(kRequest);
@@ -1043,11 +1080,12 @@ void FormTest::textBoxMenuEndsWithTheCopyItems()
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
 #endif
     QVERIFY(menu != nullptr);
-    QCOMPARE(MenuTexts(*menu).mid(MenuTexts(*menu).size() - 4),
-             QStringList({QString(), kCopyCode, kCopyWireOrder, kCopyFrame}));
+    QCOMPARE(MenuTexts(*menu).mid(MenuTexts(*menu).size() - 6),
+             QStringList({QString(), kCopyCode, kCopyWireOrder, kCopyFrame, QString(),
+                          kCheckReceivedFrame}));
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    QTest::keyClick(menu, Qt::Key_Up);
-    QTest::keyClick(menu, Qt::Key_Return);
+    // By its mnemonic.
+    QTest::keyClick(menu, Qt::Key_F);
     QTRY_VERIFY_WITH_TIMEOUT(
         QApplication::activePopupWidget() == nullptr, test_support::kWindowWaitMs);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("01 03 00 00 00 01 84 0A"));
@@ -1068,16 +1106,19 @@ void FormTest::resultToolTipChecksAReceivedFrame_data()
     QTest::newRow("ModBus CRC, code as sent")
         << 0 << "01 03 00 00 00 01 84 0A" << "0000"
         << "发送顺序（低位在前）：00 00\n末尾 2 字节 84 0A 与前 6 字节的校验码一致";
+    QTest::newRow("DNP3.0, header with its code")
+        << 3 << "05 64 05 C0 01 00 00 04 E9 21" << "993A"
+        << "发送顺序（低位在前）：3A 99\n末尾 2 字节 E9 21 与前 8 字节的校验码一致";
+    // Whether other last bytes are a damaged code or no code at all cannot be known.
     QTest::newRow("ModBus CRC, last byte wrong")
-        << 0 << "01 03 00 00 00 01 84 0B" << "C0C1"
-        << "发送顺序（低位在前）：C1 C0\n末尾 2 字节 84 0B 与前 6 字节的校验码不一致，应为 84 0A";
-    QTest::newRow("ModBus LRC, code as sent")
-        << 1 << "010300000001fb" << "00" << "发送顺序：00\n末尾 1 字节 FB 与前 6 字节的校验码一致";
-    QTest::newRow("CDT, code as sent")
-        << 2 << "01 03 00 00 00 01 77" << "0C" << "发送顺序：0C\n末尾 1 字节 77 与前 6 字节的校验码一致";
+        << 0 << "01 03 00 00 00 01 84 0B" << "C0C1" << "发送顺序（低位在前）：C1 C0";
+    QTest::newRow("ModBus CRC, read request") << 0 << "01 04 00 03 00 0A" << "0D80"
+                                              << "发送顺序（低位在前）：80 0D";
     QTest::newRow("DNP3.0, code high byte first")
-        << 3 << "01 03 00 00 00 01 19 4C" << "7FAE"
-        << "发送顺序（低位在前）：AE 7F\n末尾 2 字节 19 4C 与前 6 字节的校验码不一致，应为 4C 19";
+        << 3 << "01 03 00 00 00 01 19 4C" << "7FAE" << "发送顺序（低位在前）：AE 7F";
+    // A one-byte code matches by chance once in 256 frames.
+    QTest::newRow("ModBus LRC, code as sent") << 1 << "010300000001fb" << "00" << "发送顺序：00";
+    QTest::newRow("CDT, code as sent") << 2 << "01 03 00 00 00 01 77" << "0C" << "发送顺序：0C";
 }
 
 void FormTest::resultToolTipChecksAReceivedFrame()
@@ -1095,12 +1136,86 @@ void FormTest::resultToolTipChecksAReceivedFrame()
     QCOMPARE(m_form->lblOutput->toolTip(), toolTip);
     QCOMPARE(m_form->txtinput->text(), input);
     QVERIFY(m_messages.empty());
+}
 
-    // The frame without its code computes the code the tooltip names; its own tooltip has no
-    // second line, since its last bytes are no code.
-    type(QStringLiteral("01 03 00 00 00 01"));
+void FormTest::checkReceivedFrameShowsAVerdict_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("ModBus CRC, code as sent")
+        << 0 << "01 03 00 00 00 01 84 0A" << "一致\n末尾 2 字节 84 0A 与前 6 字节的校验码一致";
+    QTest::newRow("ModBus CRC, without its code")
+        << 0 << "01 04 00 03 00 0A" << "不一致\n末尾 2 字节 00 0A 与前 4 字节的校验码不一致，应为 00 18";
+    QTest::newRow("ModBus LRC, too short")
+        << 1 << "FB" << "不一致\n报文只有 1 字节，至少应有 2 字节：数据及 1 字节校验码";
+    QTest::newRow("CDT, a wrong word")
+        << 2 << "EB 90 EB 90 EB 90 71 61 01 01 00 3E F0 01 02 03 04 16"
+        << "不一致\n信息字 1（第 13～18 字节）：校验码 16 不一致，应为 15";
+    QTest::newRow("DNP3.0, header and a block")
+        << 3 << "05 64 0A C4 01 00 00 04 13 E9 C0 C1 01 3C 02 30 67"
+        << "一致\n报头及 1 个数据块的校验码都一致";
+}
+
+void FormTest::checkReceivedFrameShowsAVerdict()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, input);
+    QFETCH(QString, verdict);
+
+    type(input);
+    choose(entry);
     calculate();
-    QVERIFY(!m_form->lblOutput->toolTip().contains(QLatin1Char('\n')));
+    const QString code = m_form->lblOutput->text();
+    // Edited since the click: the item checks the bytes of the click, as the copy items copy.
+    type(QStringLiteral("12 34"));
+    choose((entry + 1) % 4);
+    copyFromResultMenu(kCheckReceivedFrame);
+
+    QCOMPARE(m_messages.size(), std::size_t(1));
+    QCOMPARE(m_messages.front().icon, QMessageBox::Information);
+    QCOMPARE(m_messages.front().title, QStringLiteral("校验收到的报文"));
+    QCOMPARE(m_messages.front().text, verdict);
+    QCOMPARE(m_form->lblOutput->text(), code);
+    QCOMPARE(m_form->txtinput->text(), QStringLiteral("12 34"));
+
+    // From the text box's menu by its mnemonic, as a keyboard user reaches it.
+    m_messages.clear();
+    QMenu* menu = openTextBoxMenu();
+    QVERIFY(menu != nullptr);
+    QTest::keyClick(menu, Qt::Key_V);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QApplication::activePopupWidget() == nullptr, test_support::kWindowWaitMs);
+    QCOMPARE(m_messages.size(), std::size_t(1));
+    QCOMPARE(m_messages.front().text, verdict);
+}
+
+void FormTest::mnemonicsAreUniqueInEachMenu()
+{
+    for (int entry = 0; entry < 4; ++entry) {
+        type(kRequest);
+        choose(entry);
+        calculate();
+        QApplication::clipboard()->setText(kRequest);
+        for (const bool textBox : {false, true}) {
+            QMenu* menu = textBox ? openTextBoxMenu() : openResultMenu();
+            QVERIFY(menu != nullptr);
+            const QStringList letters = Mnemonics(*menu);
+            const QStringList texts = MenuTexts(*menu);
+            menu->close();
+            // The window's own items come after Qt's and all carry one.
+            const qsizetype own = textBox ? texts.indexOf(kPasteLogBytes) : 0;
+            QVERIFY(own >= 0);
+            for (qsizetype i = own; i < texts.size(); ++i) {
+                QVERIFY2(texts.at(i).isEmpty() || texts.at(i).contains(QLatin1Char('&')),
+                         qPrintable(texts.at(i)));
+            }
+            QStringList given = letters;
+            given.removeAll(QString());
+            QCOMPARE(QSet<QString>(given.begin(), given.end()).size(), given.size());
+        }
+    }
 }
 
 void FormTest::pasteLogBytesInsertsAtTheCaret_data()
@@ -1214,13 +1329,13 @@ void FormTest::pasteLogBytesItemInTheTextBoxMenu()
     QCOMPARE(at, qsizetype(10));
     QCOMPARE(texts.at(at - 1), QString());
     QCOMPARE(texts.at(at + 1), QString());
-    QVERIFY(AccessibleMenuItems(*menu).contains(kPasteLogBytes));
+    QVERIFY(AccessibleMenuItems(*menu).contains(Spoken(kPasteLogBytes)));
     menu->close();
 
     QApplication::clipboard()->clear();
     menu = openTextBoxMenu();
     QVERIFY(menu != nullptr);
-    QVERIFY(AccessibleMenuItems(*menu).contains(kPasteLogBytes + QStringLiteral(" (disabled)")));
+    QVERIFY(AccessibleMenuItems(*menu).contains(Spoken(kPasteLogBytes) + QStringLiteral(" (disabled)")));
     menu->close();
 
     // Ctrl+V keeps the first-line rule: all of the first line, separators and words included.

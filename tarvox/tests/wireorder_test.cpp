@@ -124,6 +124,69 @@ INSTANTIATE_TEST_SUITE_P(
                     FrameRow{"SpaceInsideByte", u"0 1", CheckCodeKind::ModbusCrc, u"01 7E 80"}),
     RowName<FrameRow>);
 
+// --- The copy items for whole frames -----------------------------------------------------------
+
+struct CopyRow {
+    const char* name;
+    std::u16string typed;
+    CheckCodeKind kind;
+    std::u16string frameItem;  // empty: no whole frame offered
+    std::u16string frame;
+    std::u16string asciiItem;  // empty: no ModBus ASCII frame offered
+    std::u16string ascii;
+};
+
+class CopyItemTest : public testing::TestWithParam<CopyRow> {};
+
+TEST_P(CopyItemTest, SaysWhatItCopies) {
+    const CopyRow& row = GetParam();
+    const Calculation result = Calculate(row.typed, static_cast<int>(row.kind));
+    ASSERT_TRUE(result.computed);
+    const CopyTexts texts = CopyTextsOf(result);
+    EXPECT_EQ(texts.frameItem, row.frameItem);
+    EXPECT_EQ(texts.frame, row.frame);
+    EXPECT_EQ(texts.asciiItem, row.asciiItem);
+    EXPECT_EQ(texts.ascii, row.ascii);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CopyItemTest,
+    testing::Values(
+        CopyRow{"CrcRequest", u"01 03 00 00 00 01", CheckCodeKind::ModbusCrc, u"复制完整报文(&F)",
+                u"01 03 00 00 00 01 84 0A", u"", u""},
+        // Already ending in its CRC, which is certain: copied as it is, without a second code.
+        CopyRow{"CrcEndsInItsCode", u"010300000001840a", CheckCodeKind::ModbusCrc,
+                u"复制完整报文(&F)", u"01 03 00 00 00 01 84 0A", u"", u""},
+        // A wrong last byte is no code either: the CRC over all the bytes follows them.
+        CopyRow{"CrcLastByteWrong", u"01 03 00 00 00 01 84 0B", CheckCodeKind::ModbusCrc,
+                u"复制完整报文(&F)", u"01 03 00 00 00 01 84 0B C1 C0", u"", u""},
+        CopyRow{"LrcRequest", u"01 03 00 00 00 01", CheckCodeKind::ModbusLrc,
+                u"复制报文字节（附加 LRC FB）(&L)", u"01 03 00 00 00 01 FB",
+                u"复制 ASCII 报文（附加 LRC FB）(&A)", u":010300000001FB\r\n"},
+        // A last byte that is the LRC of the bytes before it may be chance: the LRC is
+        // appended, and the items name the 00 they append.
+        CopyRow{"LrcEndsInItsLrc", u"01 03 00 00 00 01 FB", CheckCodeKind::ModbusLrc,
+                u"复制报文字节（附加 LRC 00）(&L)", u"01 03 00 00 00 01 FB 00",
+                u"复制 ASCII 报文（附加 LRC 00）(&A)", u":010300000001FB00\r\n"},
+        CopyRow{"Cdt", u"01 03 00 00 00 01", CheckCodeKind::CdtCrc, u"", u"", u"", u""},
+        CopyRow{"Dnp3", u"05 64 05 C0 01 00 00 04 E9 21", CheckCodeKind::Dnp3Crc, u"", u"", u"", u""}),
+    RowName<CopyRow>);
+
+// Random ModBus RTU frames typed with their CRC: the whole frame copied is the frame typed.
+TEST(CopyTextsOf, NeverAppendsASecondCrc) {
+    std::mt19937 generator(84);
+    for (int round = 0; round < 1000; ++round) {
+        test::Bytes bytes = test::RandomBytes(generator, 1 + generator() % 32);
+        const std::int32_t crc = test::ReferenceModbusCrc16(bytes);
+        bytes.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
+        const Calculation result =
+            Calculate(test::HexText(bytes), static_cast<int>(CheckCodeKind::ModbusCrc));
+        ASSERT_TRUE(result.computed);
+        EXPECT_EQ(CopyTextsOf(result).frame, SpacedBytesText(test::HexText(bytes)));
+    }
+}
+
 // Bytes of a frame text ("01 03 84 0A") as a normalised text ("0103840a").
 std::u16string Normalised(std::u16string_view frame) {
     std::u16string text;
