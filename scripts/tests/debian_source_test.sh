@@ -2,6 +2,8 @@
 # scripts/debian-source list: the private deb-src list that each form of the system's apt
 # sources gives, built in a scratch root that stands in for the system. Checks the list, that
 # apt itself reads it, and that the scratch system's files are byte-for-byte unchanged.
+# scripts/debian-source config: the private configuration keeps the scratch system's Acquire
+# settings and none of its hooks, directories or languages.
 #   debian_source_test.sh <debian-source script> <scratch folder>
 set -euo pipefail
 
@@ -180,6 +182,60 @@ Components: main non-free'
 
 check only-third-party '--- sources.list.d/php.list
 deb https://packages.example.org/php bookworm main' ''
+
+# The scratch system's configuration, read the way apt reads the real one: APT_CONFIG first,
+# then its apt.conf.d. Its sources name the running release, as the private list requires.
+root=$scratch/config-system
+id=$(. /etc/os-release && echo "$ID")
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+make_root "$root" "http://deb.debian.org/debian $codename $id"
+echo "deb http://deb.debian.org/debian $codename main" >"$root/etc/apt/sources.list"
+mkdir -p "$root/etc/apt/apt.conf.d"
+printf '%s\n' "Dir::Etc::sourcelist \"$root/etc/apt/sources.list\";" \
+    "Dir::Etc::sourceparts \"$root/etc/apt/sources.list.d\";" \
+    "Dir::State::lists \"$root/var/lib/apt/lists\";" \
+    "Dir::Etc::parts \"$root/etc/apt/apt.conf.d\";" "Dir::Etc::main \"$root/none\";" >"$root/first.conf"
+cat >"$root/etc/apt/apt.conf.d/50site" <<'CONF'
+Acquire::http::Proxy "http://proxy.example.net:3142";
+Acquire::https::Proxy::deb.example.org "DIRECT";
+Acquire::Check-Valid-Until "false";
+Acquire::https::CaInfo "/etc/ssl/certs/intercepting-proxy.pem";
+Acquire::ForceIPv4 "true";
+Acquire::http::Timeout "7";
+Acquire::Languages { "de"; "en"; };
+APT::Update::Pre-Invoke { "touch hooked"; };
+APT::Update::Post-Invoke-Success { "touch hooked"; };
+DPkg::Post-Invoke { "touch hooked"; };
+Dir::Etc::trustedparts "/elsewhere/trusted.gpg.d";
+CONF
+if ! config=$(FLONIX_TARVOX_CACHE=$scratch/cache APT_CONFIG=$root/first.conf "$script" config 2>&1); then
+    echo "FAIL config: debian-source config failed: $config"
+    failures=$((failures + 1))
+else
+    dump=$(APT_CONFIG=$config apt-config dump)
+    # kept (+) or left behind (-): a line of the private configuration as apt reads it
+    while IFS='|' read -r want line; do
+        if grep -qxF -- "$line" <<<"$dump"; then found=+; else found=-; fi
+        [ "$found" = "$want" ] || {
+            echo "FAIL config: $([ "$want" = + ] && echo "lacks" || echo "keeps") $line"
+            failures=$((failures + 1))
+        }
+    done <<TABLE
++|Acquire::http::Proxy "http://proxy.example.net:3142";
++|Acquire::https::Proxy::deb.example.org "DIRECT";
++|Acquire::Check-Valid-Until "false";
++|Acquire::https::CaInfo "/etc/ssl/certs/intercepting-proxy.pem";
++|Acquire::ForceIPv4 "true";
++|Acquire::http::Timeout "7";
++|Dir::State::lists "$scratch/cache/apt/lists";
++|Dir::Etc::sourceparts "$scratch/cache/apt/sources.list.d";
+-|Acquire::Languages:: "de";
+-|APT::Update::Pre-Invoke:: "touch hooked";
+-|APT::Update::Post-Invoke-Success:: "touch hooked";
+-|DPkg::Post-Invoke:: "touch hooked";
+-|Dir::Etc::trustedparts "/elsewhere/trusted.gpg.d";
+TABLE
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)"
