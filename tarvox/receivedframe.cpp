@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "hexinput.h"
 #include "wireorder.h"
@@ -31,28 +32,54 @@ struct Findings {
     std::u16string checked;
 };
 
-// The frame as bytes and as the normalised text the codes are computed over.
+unsigned ReversedBits(unsigned byte) {
+    unsigned reversed = 0;
+    for (int bit = 0; bit < 8; ++bit) {
+        reversed = (reversed << 1) | ((byte >> bit) & 1u);
+    }
+    return reversed;
+}
+
+// The frame as bytes and as the normalised text the codes are computed over. A capture in the
+// other bit order shows each byte's bits the other way round: its bytes and codes are then
+// checked as sent, and told as the capture shows them.
 class Frame {
 public:
-    explicit Frame(std::u16string_view normalized)
-        : m_text(normalized),
-          m_bytes(DecodeHexBytes(normalized, static_cast<std::int16_t>(normalized.size()))) {}
+    Frame(std::u16string_view normalized, bool otherBitOrder)
+        : m_shown(normalized),
+          m_otherBitOrder(otherBitOrder),
+          m_bytes(DecodeHexBytes(normalized, static_cast<std::int16_t>(normalized.size()))) {
+        if (otherBitOrder) {
+            for (std::int16_t& byte : m_bytes) {
+                byte = static_cast<std::int16_t>(ReversedBits(static_cast<unsigned>(byte)));
+                m_sent.push_back(u"0123456789abcdef"[byte >> 4]);
+                m_sent.push_back(u"0123456789abcdef"[byte & 0xF]);
+            }
+        }
+    }
 
     std::size_t size() const { return m_bytes.size(); }
+    // A byte as sent.
     unsigned at(std::size_t index) const { return static_cast<unsigned>(m_bytes[index]); }
-    // "EB 90 EB 90"
+    // "EB 90 EB 90", as shown.
     std::u16string Text(std::size_t first, std::size_t count) const {
-        return SpacedBytesText(m_text.substr(2 * first, 2 * count));
+        return SpacedBytesText(m_shown.substr(2 * first, 2 * count));
     }
-    // The code of `count` bytes from `first`, in wire order.
+    // The code of `count` bytes from `first`, in wire order, as shown.
     std::u16string CodeOf(CheckCodeKind kind, std::size_t first, std::size_t count) const {
-        return WireOrderText(tarvox::CodeOf(kind, m_text.substr(2 * first, 2 * count)),
-                             WidthOf(kind));
+        const std::u16string_view sent = m_otherBitOrder ? std::u16string_view(m_sent) : m_shown;
+        auto code = static_cast<unsigned>(tarvox::CodeOf(kind, sent.substr(2 * first, 2 * count)));
+        if (m_otherBitOrder) {
+            code = ReversedBits(code & 0xFF) | (ReversedBits(code >> 8) << 8);
+        }
+        return WireOrderText(static_cast<std::int32_t>(code), WidthOf(kind));
     }
 
 private:
-    std::u16string_view m_text;
+    std::u16string_view m_shown;
+    bool m_otherBitOrder;
     std::vector<std::int16_t> m_bytes;
+    std::u16string m_sent;  // the normalised text as sent, in the other bit order
 };
 
 // "（第 7～12 字节）", counted from 1.
@@ -138,22 +165,27 @@ std::u16string SyncWordText(std::size_t which) {
 
 void CheckCdtFrame(std::u16string_view normalized, Findings& findings) {
     constexpr CheckCodeKind kind = CheckCodeKind::CdtCrc;
-    const Frame frame(normalized);
+    const Frame shown(normalized, false);
     std::size_t start = 0;
+    std::size_t which = 0;
     std::u16string before;  // what the words follow, in the texts
-    if (frame.size() >= kCdtWordBytes) {
-        const auto [which, bits] = NearestSyncWord(frame);
-        const bool isWord = frame.Text(kCdtWordBytes - 1, 1) == frame.CodeOf(kind, 0, kCdtWordBytes - 1);
+    if (shown.size() >= kCdtWordBytes) {
+        const auto nearest = NearestSyncWord(shown);
+        which = nearest.first;
+        const int bits = nearest.second;
+        const bool isWord = shown.Text(kCdtWordBytes - 1, 1) == shown.CodeOf(kind, 0, kCdtWordBytes - 1);
         if (bits == 0) {
             start = kCdtWordBytes;
             before = u"同步字 " + SyncWordText(which) + u" 之后，";
         } else if (bits <= kDamagedSyncBits && !isWord) {
             start = kCdtWordBytes;
             before = u"同步字之后，";
-            findings.faults.push_back(u"同步字 " + frame.Text(0, kCdtWordBytes) + u" 已损坏，应为 " +
+            findings.faults.push_back(u"同步字 " + shown.Text(0, kCdtWordBytes) + u" 已损坏，应为 " +
                                       SyncWordText(which));
         }
     }
+    // After D7 09 D7 09 D7 09 every byte shows its bits the other way round.
+    const Frame frame(normalized, start != 0 && which == 1);
     const std::size_t rest = frame.size() - start;
     const std::u16string subject = start == 0 ? std::u16string(u"报文") : std::u16string(u"同步字之后");
     if (rest < kCdtWordBytes) {
@@ -199,7 +231,7 @@ constexpr unsigned kDnp3LengthWithoutData = 5;
 
 void CheckDnp3Frame(std::u16string_view normalized, Findings& findings) {
     constexpr CheckCodeKind kind = CheckCodeKind::Dnp3Crc;
-    const Frame frame(normalized);
+    const Frame frame(normalized, false);
     if (frame.size() < kDnp3HeaderBytes + kDnp3CodeBytes) {
         findings.faults.push_back(u"报文只有 " + Decimal(frame.size()) +
                                   u" 字节，DNP3.0 链路帧至少应有 10 字节：8 字节报头及 2 字节校验码");

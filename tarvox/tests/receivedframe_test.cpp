@@ -52,8 +52,17 @@ Bytes CdtWord(Bytes fiveBytes) {
 const Bytes kSync = {0xEB, 0x90, 0xEB, 0x90, 0xEB, 0x90};
 const Bytes kSyncOtherBitOrder = {0xD7, 0x09, 0xD7, 0x09, 0xD7, 0x09};
 
+std::uint8_t ReversedBits(std::uint8_t byte) {
+    std::uint8_t reversed = 0;
+    for (int bit = 0; bit < 8; ++bit) {
+        reversed = static_cast<std::uint8_t>((reversed << 1) | ((byte >> bit) & 1u));
+    }
+    return reversed;
+}
+
 // A sync word (or none), a control word with the count of information words when its control
-// byte says so, and the information words.
+// byte says so, and the information words. After kSyncOtherBitOrder, every byte as a capture
+// in the other bit order shows it.
 Bytes CdtFrame(std::mt19937& generator, const Bytes& sync, std::size_t informationWords) {
     // 71: lengths, source and destination defined; 31: the same without the extension bit's
     // frame types; 01: no field defined, the third byte is not a count.
@@ -64,10 +73,16 @@ Bytes CdtFrame(std::mt19937& generator, const Bytes& sync, std::size_t informati
     if ((control & 0x40) != 0) {
         controlWord[2] = static_cast<std::uint8_t>(informationWords);
     }
-    Bytes frame = sync;
+    const bool otherBitOrder = sync == kSyncOtherBitOrder;
+    Bytes frame = otherBitOrder ? kSync : sync;
     Append(frame, CdtWord(controlWord));
     for (std::size_t i = 0; i < informationWords; ++i) {
         Append(frame, CdtWord(test::RandomBytes(generator, 5)));
+    }
+    if (otherBitOrder) {
+        for (std::uint8_t& byte : frame) {
+            byte = ReversedBits(byte);
+        }
     }
     return frame;
 }
@@ -270,8 +285,11 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictRow{"CdtWithSync", kCdt,
                    u"EB 90 EB 90 EB 90 71 61 02 01 00 83 F0 01 02 03 04 15 F1 05 06 07 08 F4",
                    u"一致\n同步字 EB 90 EB 90 EB 90 之后，控制字及 2 个信息字的校验码都一致"},
-        VerdictRow{"CdtOtherBitOrder", kCdt, u"D7 09 D7 09 D7 09 71 61 00 01 00 55",
+        // 71 61 00 01 00 55 with each byte's bits the other way round.
+        VerdictRow{"CdtOtherBitOrder", kCdt, u"D7 09 D7 09 D7 09 8E 86 00 80 00 AA",
                    u"一致\n同步字 D7 09 D7 09 D7 09 之后，控制字的校验码一致"},
+        VerdictRow{"CdtOtherBitOrderWrong", kCdt, u"D7 09 D7 09 D7 09 8E 86 00 80 00 AB",
+                   u"不一致\n控制字（第 7～12 字节）：校验码 AB 不一致，应为 AA"},
         VerdictRow{"CdtWithoutSync", kCdt, u"71 61 02 01 00 83 F0 01 02 03 04 15 F1 05 06 07 08 F4",
                    u"一致\n控制字及 2 个信息字的校验码都一致"},
         VerdictRow{"CdtWordWrong", kCdt,
