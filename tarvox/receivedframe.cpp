@@ -108,9 +108,9 @@ void CheckTrailingCode(std::u16string_view normalized, CheckCodeKind kind, Findi
     const std::optional<TrailingCode> code = ReadTrailingCode(normalized, kind);
     if (!code) {
         const std::size_t codeBytes = CodeBytes(kind);
-        findings.faults.push_back(u"报文只有 " + Decimal(normalized.size() / 2) + u" 字节，至少应有 " +
-                                  Decimal(codeBytes + 1) + u" 字节：数据及 " + Decimal(codeBytes) +
-                                  u" 字节校验码");
+        findings.faults.push_back(u"报文只有 " + Decimal(normalized.size() / 2) +
+                                  u" 字节，至少应有 " + Decimal(codeBytes + 1) + u" 字节：数据及 " +
+                                  Decimal(codeBytes) + u" 字节校验码");
         return;
     }
     if (code->matches()) {
@@ -149,7 +149,8 @@ int BitsFrom(const Frame& frame, const std::array<std::uint8_t, kCdtWordBytes>& 
 std::pair<std::size_t, int> NearestSyncWord(const Frame& frame) {
     const int first = BitsFrom(frame, kCdtSyncWords[0]);
     const int second = BitsFrom(frame, kCdtSyncWords[1]);
-    return second < first ? std::pair<std::size_t, int>{1, second} : std::pair<std::size_t, int>{0, first};
+    return second < first ? std::pair<std::size_t, int>{1, second}
+                          : std::pair<std::size_t, int>{0, first};
 }
 
 std::u16string SyncWordText(std::size_t which) {
@@ -173,21 +174,23 @@ void CheckCdtFrame(std::u16string_view normalized, Findings& findings) {
         const auto nearest = NearestSyncWord(shown);
         which = nearest.first;
         const int bits = nearest.second;
-        const bool isWord = shown.Text(kCdtWordBytes - 1, 1) == shown.CodeOf(kind, 0, kCdtWordBytes - 1);
+        const bool isWord =
+            shown.Text(kCdtWordBytes - 1, 1) == shown.CodeOf(kind, 0, kCdtWordBytes - 1);
         if (bits == 0) {
             start = kCdtWordBytes;
             before = u"同步字 " + SyncWordText(which) + u" 之后，";
         } else if (bits <= kDamagedSyncBits && !isWord) {
             start = kCdtWordBytes;
             before = u"同步字之后，";
-            findings.faults.push_back(u"同步字 " + shown.Text(0, kCdtWordBytes) + u" 已损坏，应为 " +
-                                      SyncWordText(which));
+            findings.faults.push_back(u"同步字 " + shown.Text(0, kCdtWordBytes) +
+                                      u" 已损坏，应为 " + SyncWordText(which));
         }
     }
     // After D7 09 D7 09 D7 09 every byte shows its bits the other way round.
     const Frame frame(normalized, start != 0 && which == 1);
     const std::size_t rest = frame.size() - start;
-    const std::u16string subject = start == 0 ? std::u16string(u"报文") : std::u16string(u"同步字之后");
+    const std::u16string subject =
+        start == 0 ? std::u16string(u"报文") : std::u16string(u"同步字之后");
     if (rest < kCdtWordBytes) {
         findings.faults.push_back(subject + u"只有 " + Decimal(rest) +
                                   u" 字节，至少应有 6 字节：控制字（5 字节及其校验码）");
@@ -215,10 +218,9 @@ void CheckCdtFrame(std::u16string_view normalized, Findings& findings) {
                                       Decimal(informationWords) + u" 个");
         }
     }
-    findings.checked = before + (informationWords == 0
-                                     ? std::u16string(u"控制字的校验码一致")
-                                     : u"控制字及 " + Decimal(informationWords) +
-                                           u" 个信息字的校验码都一致");
+    findings.checked = before + (informationWords == 0 ? std::u16string(u"控制字的校验码一致")
+                                                       : u"控制字及 " + Decimal(informationWords) +
+                                                             u" 个信息字的校验码都一致");
 }
 
 // --- DNP3.0: a link frame, its header and data blocks each followed by its CRC -----------------
@@ -233,12 +235,14 @@ void CheckDnp3Frame(std::u16string_view normalized, Findings& findings) {
     constexpr CheckCodeKind kind = CheckCodeKind::Dnp3Crc;
     const Frame frame(normalized, false);
     if (frame.size() < kDnp3HeaderBytes + kDnp3CodeBytes) {
-        findings.faults.push_back(u"报文只有 " + Decimal(frame.size()) +
-                                  u" 字节，DNP3.0 链路帧至少应有 10 字节：8 字节报头及 2 字节校验码");
+        findings.faults.push_back(
+            u"报文只有 " + Decimal(frame.size()) +
+            u" 字节，DNP3.0 链路帧至少应有 10 字节：8 字节报头及 2 字节校验码");
         return;
     }
     if (frame.at(0) != 0x05 || frame.at(1) != 0x64) {
-        findings.faults.push_back(u"开头为 " + frame.Text(0, 2) + u"，DNP3.0 链路帧应以 05 64 开头");
+        findings.faults.push_back(u"开头为 " + frame.Text(0, 2) +
+                                  u"，DNP3.0 链路帧应以 05 64 开头");
         return;
     }
     CheckBlock(frame, kind, 0, kDnp3HeaderBytes, u"报头", findings);
@@ -249,11 +253,12 @@ void CheckDnp3Frame(std::u16string_view normalized, Findings& findings) {
     }
     const std::size_t userData = length - kDnp3LengthWithoutData;
     const std::size_t blocks = (userData + kDnp3BlockBytes - 1) / kDnp3BlockBytes;
-    const std::size_t expected = kDnp3HeaderBytes + kDnp3CodeBytes + userData + blocks * kDnp3CodeBytes;
+    const std::size_t expected =
+        kDnp3HeaderBytes + kDnp3CodeBytes + userData + blocks * kDnp3CodeBytes;
     if (frame.size() != expected) {
         findings.faults.push_back(u"长度字节 " + frame.Text(2, 1) + u" 表示 " + Decimal(userData) +
-                                  u" 字节用户数据，整帧应为 " + Decimal(expected) + u" 字节，实有 " +
-                                  Decimal(frame.size()) + u" 字节");
+                                  u" 字节用户数据，整帧应为 " + Decimal(expected) +
+                                  u" 字节，实有 " + Decimal(frame.size()) + u" 字节");
         return;
     }
     std::size_t first = kDnp3HeaderBytes + kDnp3CodeBytes;

@@ -1,6 +1,7 @@
 // The whole click path (length check, normalise, validate, compute) over the longest
 // acceptable input, 32766 digits, for each of the four codes; and the click with the result's
-// tooltip, whose check of the last bytes computes the code once more over the bytes before them.
+// tooltip, whose check of the last bytes computes the code once more over the bytes before them;
+// and "校验收到的报文" on 16380 of those bytes: for CDT 2730 words, each one a fault.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,7 +45,27 @@ void BM_ClickWithToolTip(benchmark::State& state) {
     }
 }
 
+void BM_CheckReceivedFrame(benchmark::State& state) {
+    const tarvox::Calculation result =
+        tarvox::Calculate(LongestInput().substr(0, 32760), static_cast<int>(state.range(0)));
+    if (!result.computed) {
+        state.SkipWithError("the input was refused");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tarvox::CheckReceivedFrame(result.kind, result.normalized));
+    }
+}
+
 }  // namespace
+
+BENCHMARK(BM_CheckReceivedFrame)
+    ->ArgName("entry")
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusCrc))
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusLrc))
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::CdtCrc))
+    ->Arg(static_cast<int>(tarvox::CheckCodeKind::Dnp3Crc))
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_ClickWithToolTip)
     ->ArgName("entry")

@@ -27,7 +27,9 @@ constexpr CheckCodeKind kKinds[] = {kCrc, kLrc, kCdt, kDnp3};
 
 using test::Bytes;
 
-void Append(Bytes& frame, const Bytes& more) { frame.insert(frame.end(), more.begin(), more.end()); }
+void Append(Bytes& frame, const Bytes& more) {
+    frame.insert(frame.end(), more.begin(), more.end());
+}
 
 void AppendLowByteFirst(Bytes& frame, std::int32_t code) {
     frame.push_back(static_cast<std::uint8_t>(code & 0xFF));
@@ -98,8 +100,9 @@ Bytes Dnp3Frame(std::mt19937& generator, std::size_t userData) {
     AppendLowByteFirst(frame, test::ReferenceDnp3Crc16(header));
     const Bytes data = test::RandomBytes(generator, userData);
     for (std::size_t at = 0; at < data.size(); at += 16) {
-        const Bytes block(data.begin() + static_cast<std::ptrdiff_t>(at),
-                          data.begin() + static_cast<std::ptrdiff_t>(std::min(at + 16, data.size())));
+        const Bytes block(
+            data.begin() + static_cast<std::ptrdiff_t>(at),
+            data.begin() + static_cast<std::ptrdiff_t>(std::min(at + 16, data.size())));
         Append(frame, block);
         AppendLowByteFirst(frame, test::ReferenceDnp3Crc16(block));
     }
@@ -110,11 +113,14 @@ Bytes Dnp3Frame(std::mt19937& generator, std::size_t userData) {
 std::vector<std::pair<CheckCodeKind, Bytes>> SentFrames(std::mt19937& generator) {
     std::vector<std::pair<CheckCodeKind, Bytes>> frames;
     for (int round = 0; round < 500; ++round) {
-        frames.emplace_back(kCrc, ModbusFrame(kCrc, test::RandomBytes(generator, 1 + generator() % 40)));
-        frames.emplace_back(kLrc, ModbusFrame(kLrc, test::RandomBytes(generator, 1 + generator() % 40)));
+        frames.emplace_back(kCrc,
+                            ModbusFrame(kCrc, test::RandomBytes(generator, 1 + generator() % 40)));
+        frames.emplace_back(kLrc,
+                            ModbusFrame(kLrc, test::RandomBytes(generator, 1 + generator() % 40)));
         const Bytes* syncs[] = {&kSync, &kSyncOtherBitOrder, nullptr};
         const Bytes* sync = syncs[round % 3];
-        frames.emplace_back(kCdt, CdtFrame(generator, sync != nullptr ? *sync : Bytes{}, generator() % 8));
+        frames.emplace_back(
+            kCdt, CdtFrame(generator, sync != nullptr ? *sync : Bytes{}, generator() % 8));
         // Up to 255 - 5 bytes of user data: 0 to 16 data blocks.
         const std::size_t userData = round % 5 == 0 ? 250 : generator() % 80;
         frames.emplace_back(kDnp3, Dnp3Frame(generator, userData));
@@ -185,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         ToolTipRow{"Dnp3HeaderWithItsCode", u"05 64 05 C0 01 00 00 04 E9 21", kDnp3,
                    u"发送顺序（低位在前）：3A 99\n末尾 2 字节 E9 21 与前 8 字节的校验码一致"},
         // A damaged code cannot be told from bytes that are no code: nothing is said.
-        ToolTipRow{"CrcLastByteWrong", u"01 03 00 00 00 01 84 0B", kCrc, u"发送顺序（低位在前）：C1 C0"},
+        ToolTipRow{"CrcLastByteWrong", u"01 03 00 00 00 01 84 0B", kCrc,
+                   u"发送顺序（低位在前）：C1 C0"},
         ToolTipRow{"CrcReadRequest", u"01 04 00 03 00 0A", kCrc, u"发送顺序（低位在前）：80 0D"},
         ToolTipRow{"Dnp3HighByteFirst", u"01 03 00 00 00 01 19 4C", kDnp3,
                    u"发送顺序（低位在前）：AE 7F"},
@@ -224,15 +231,18 @@ TEST(CheckReceivedFrame, FindsEverySingleBitFault) {
         for (std::size_t bit = 0; bit < frame.size() * 8; ++bit) {
             Bytes damaged = frame;
             damaged[bit / 8] ^= static_cast<std::uint8_t>(1u << (bit % 8));
-            const std::vector<std::u16string> lines = CheckReceivedFrame(kind, test::HexText(damaged));
-            SCOPED_TRACE(testing::Message() << testing::PrintToString(test::HexText(damaged)) << "\n"
-                                            << testing::PrintToString(Lines(lines)));
+            const std::vector<std::u16string> lines =
+                CheckReceivedFrame(kind, test::HexText(damaged));
+            SCOPED_TRACE(testing::Message()
+                         << testing::PrintToString(test::HexText(damaged)) << "\n"
+                         << testing::PrintToString(Lines(lines)));
             ASSERT_EQ(lines[0], kInconsistent);
             const std::size_t byte = bit / 8;
             std::u16string name;
             if (cdt && byte >= sync.size()) {
                 const std::size_t word = (byte - sync.size()) / 6;
-                name = word == 0 ? std::u16string(u"控制字（") : u"信息字 " + test::Utf16(std::to_string(word)) + u"（";
+                name = word == 0 ? std::u16string(u"控制字（")
+                                 : u"信息字 " + test::Utf16(std::to_string(word)) + u"（";
             } else if (cdt) {
                 name = u"同步字 ";
             } else if (byte >= 10) {
@@ -316,8 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
                    u"不一致\n数据块 1（第 11～17 字节）：校验码 67 30 不一致，应为 30 67"},
         VerdictRow{"Dnp3HeaderWrong", kDnp3, u"05 64 05 C0 01 00 00 05 E9 21",
                    u"不一致\n报头（第 1～10 字节）：校验码 E9 21 不一致，应为 B7 17"},
-        VerdictRow{"Dnp3TooShort", kDnp3, u"05 64 05 C0 01 00 00 04 E9",
-                   u"不一致\n报文只有 9 字节，DNP3.0 链路帧至少应有 10 字节：8 字节报头及 2 字节校验码"},
+        VerdictRow{
+            "Dnp3TooShort", kDnp3, u"05 64 05 C0 01 00 00 04 E9",
+            u"不一致\n报文只有 9 字节，DNP3.0 链路帧至少应有 10 字节：8 字节报头及 2 字节校验码"},
         VerdictRow{"Dnp3DamagedStart", kDnp3, u"05 65 05 C0 01 00 00 04 E9 21",
                    u"不一致\n开头为 05 65，DNP3.0 链路帧应以 05 64 开头"},
         VerdictRow{"Dnp3LengthTooSmall", kDnp3, u"05 64 04 C0 01 00 00 04 E9 21",
