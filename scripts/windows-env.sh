@@ -1,22 +1,28 @@
 # Sourced by the scripts that run Windows programs of the cross build under Wine:
-#   source scripts/windows-env.sh <Windows Qt folder> [build folder]
+#   source scripts/windows-env.sh <Windows Qt folder> [build folder] [MinGW-w64 triple]
 # Uses a Wine prefix of our own in <build folder>/wine (build/windows by default; made on
 # first use, set to $WINE_WINDOWS_VERSION when that is set) and lets Wine find the Qt and the
-# compiler's run-time DLLs.
+# run-time DLLs of the triple's compiler (x86_64-w64-mingw32 by default, or i686-w64-mingw32).
 
 windows_qt=$1
+build_dir=$PWD/${2:-build/windows}
+mingw_triple=${3:-x86_64-w64-mingw32}
 source testsupport/wine-prefix.sh
-use_wine_prefix "$PWD/${2:-build/windows}/wine"
+use_wine_prefix "$build_dir/wine"
 
-mingw_cxx=$(command -v x86_64-w64-mingw32-g++-posix || command -v x86_64-w64-mingw32-g++)
-dll_dirs=("$windows_qt/bin")
-for dll in libstdc++-6.dll libwinpthread-1.dll; do
-    dll_dirs+=("$(dirname "$("$mingw_cxx" -print-file-name="$dll")")")
+# The compiler's run-time DLLs, copied into a folder of their own: its library folders hold
+# other DLLs too, and Wine would take those for its own (a 32-bit zlib1.dll there breaks
+# Wine's 64-bit user32 and with it every prefix). 32-bit GCC unwinds with DWARF-2, 64-bit
+# with SEH.
+mingw_cxx=$(command -v "$mingw_triple-g++-posix" || command -v "$mingw_triple-g++")
+runtime_dlls=$build_dir/runtime-dlls
+mkdir -p "$runtime_dlls"
+gcc_runtime=libgcc_s_seh-1.dll
+[ "${mingw_triple%%-*}" = i686 ] && gcc_runtime=libgcc_s_dw2-1.dll
+for dll in libstdc++-6.dll "$gcc_runtime" libwinpthread-1.dll; do
+    cp -u "$("$mingw_cxx" -print-file-name="$dll")" "$runtime_dlls/"
 done
-WINEPATH=""
-for dir in "${dll_dirs[@]}"; do
-    WINEPATH+="${WINEPATH:+;}$(windows_path "$dir")"
-done
+WINEPATH="$(windows_path "$windows_qt/bin");$(windows_path "$runtime_dlls")"
 export WINEPATH
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

@@ -1,4 +1,5 @@
 # Sourced by the scripts and tests that run Windows programs under Wine.
+#   wine <program> [arg ...]    starts a program through $WINE, by default Wine's 64-bit loader
 #   use_wine_prefix <folder>    exports WINEPREFIX and the settings every run uses
 #   windows_path <path>         prints the path as Windows programs under Wine see it
 #   make_wine_prefix <folder>   makes a fresh prefix there and uses it; it tells programs that
@@ -8,6 +9,21 @@
 # font for Chinese texts in the platform's own controls: Wine draws the native system menu
 # and its message boxes with Tahoma and "MS Shell Dlg", which have no Chinese letters, so they
 # are linked to the first CJK font of the system.
+
+# Debian's wine launcher takes the 32-bit loader as soon as wine32 is installed, for 64-bit
+# programs too: slower, and failing where the machine runs no 32-bit code. So programs start
+# through the 64-bit loader itself (Debian keeps it outside PATH); a 64-bit Wine hands a 32-bit
+# program to the 32-bit loader by itself.
+if [ -z "${WINE:-}" ]; then
+    if [ -x /usr/lib/wine/wine64 ]; then
+        WINE=/usr/lib/wine/wine64
+    else
+        WINE=$(command -v wine64 || echo wine)
+    fi
+fi
+wine() {
+    "$WINE" "$@"
+}
 
 # The Windows path of a Unix file or folder: Wine shows the root folder as drive Z:.
 windows_path() {

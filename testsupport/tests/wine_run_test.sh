@@ -30,7 +30,7 @@ chmod +x "$work/bin/wine"
 # row <name> <code written> <how Wine ends> <expected status> <expected line in the output, or "">
 row() {
     local output status=0
-    output=$(WORK=$work WRITES=$2 ENDS=$3 PATH="$work/bin:$PATH" \
+    output=$(WORK=$work WRITES=$2 ENDS=$3 WINE="$work/bin/wine" \
         "$wine_run" "$work/program folder/Program.exe" 2>&1) || status=$?
     if [ "$status" -ne "$4" ] || [[ "$output" != *"$5"* ]]; then
         echo "FAIL $1: status $status, expected $4; output: $output"
@@ -48,7 +48,7 @@ row "ended with an exception code (0xC0000005)" -1073741819 0 5 ""
 row "no code recorded" "" killed 1 "without its exit code being recorded"
 
 # The path as Windows sees it (the Z: drive is the Unix root), arguments one by one.
-WORK=$work WRITES=0 ENDS=0 PATH="$work/bin:$PATH" \
+WORK=$work WRITES=0 ENDS=0 WINE="$work/bin/wine" \
     "$wine_run" "$work/program folder/Program.exe" --gtest_filter='A.*' "two words" >/dev/null
 expected_program="Z:$(realpath "$work")/program folder/Program.exe"
 expected=("${expected_program//\//\\}" cmd /c "Z:${wine_run//\//\\}" "--gtest_filter=A.*" "two words")
