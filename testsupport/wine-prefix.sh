@@ -12,11 +12,12 @@
 
 # Debian's wine launcher takes the 32-bit loader as soon as wine32 is installed, for 64-bit
 # programs too: slower, and failing where the machine runs no 32-bit code. So programs start
-# through the 64-bit loader itself (Debian keeps it outside PATH); a 64-bit Wine hands a 32-bit
-# program to the 32-bit loader by itself.
+# through the 64-bit loader itself (Debian keeps it outside PATH), told its own path as the
+# launcher tells it; a 64-bit Wine hands a 32-bit program to the 32-bit loader beside it.
 if [ -z "${WINE:-}" ]; then
     if [ -x /usr/lib/wine/wine64 ]; then
         WINE=/usr/lib/wine/wine64
+        export WINELOADER=$WINE
     else
         WINE=$(command -v wine64 || echo wine)
     fi
