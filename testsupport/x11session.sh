@@ -7,6 +7,11 @@
 # a machine loaded many times over needs, so that only a real fault reaches it.
 test_wait_seconds=${TEST_WAIT_SECONDS:-60}
 
+# On X, Qt talks to D-Bus, and libdbus keeps no frame pointers: with the slow unwinder a leak's
+# stack goes on through it, so that testsupport/lsan.supp can name libdbus's function instead
+# of the whole library. (A sanitizer build only; the others ignore the option.)
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0
+
 pids=()
 stop_started() {
     for pid in "${pids[@]}"; do

@@ -54,9 +54,19 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = 1.0 ] || fail "version is $(field Version)"
 depends=$(field Depends)
 echo "Depends: $depends"
-# Worked out from the binaries: the Qt widgets library and the C library at least.
-grep -Eq "(^|, )libqt${qt}widgets${qt}( |,|$)" <<<"$depends" || fail "Depends lacks libqt${qt}widgets${qt}"
-grep -Eq '(^|, )libc6( |,|$)' <<<"$depends" || fail "Depends lacks libc6"
+# Worked out from the binaries: the packages that hold the Qt widgets library and the C library
+# they load at least, by whatever name the release gives them (libqt5widgets5t64, say).
+loaded=$(ldd "$unpacked/usr/bin/Flonix")
+for library in "libQt${qt}Widgets.so.${qt}" libc.so.6; do
+    path=$(awk -v lib="$library" '$1 == lib { print $3 }' <<<"$loaded")
+    [ -n "$path" ] || fail "Flonix does not load $library"
+    # dpkg knows the file by the path its package ships, with or without /usr in front.
+    real=$(readlink -f "$path")
+    package=$(dpkg -S "$path" "/usr$path" "${path#/usr}" "$real" "${real#/usr}" 2>/dev/null |
+        cut -d: -f1 | head -n 1 || true)
+    [ -n "$package" ] || fail "no installed package holds $path"
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package ($library)"
+done
 recommends=$(field Recommends)
 echo "Recommends: $recommends"
 grep -q 'fonts-noto-cjk' <<<"$recommends" || fail "Recommends lacks a CJK font"

@@ -23,7 +23,8 @@ void BM_Click(benchmark::State& state) {
     const std::u16string typed = LongestInput();
     const int chooserIndex = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const tarvox::Calculation result = tarvox::Calculate(typed, chooserIndex);
+        // Not const: DoNotOptimize of a const value is deprecated (Google Benchmark 1.9).
+        tarvox::Calculation result = tarvox::Calculate(typed, chooserIndex);
         if (!result.computed) {
             state.SkipWithError("the input was refused");
             break;
