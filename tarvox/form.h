@@ -1,7 +1,7 @@
 // frmCrc, the one window of Tarvox: a frame typed as hex bytes, the chooser of the check code,
 // the calculate button and the result label. The click only wires the controls to
-// tarvox::Calculate; the window keeps no state besides what its controls show and the copy
-// texts of the result shown, for the result's context menu.
+// tarvox::Calculate; the window keeps no state besides what its controls show and the click
+// that produced the result shown, for the result's context menu.
 #pragma once
 
 #include "messagebox.h"
