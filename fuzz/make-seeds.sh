@@ -66,7 +66,9 @@ ok() { printf '\x04'; }
 # The Tarvox path: a mode byte (bit 0: one unit per byte), then the typed text.
 for text in "01 03 00 00 00 01" "  01 03 00 00 00 01  " "313233343536373839" "00" "ff" "01" \
     "ff ff" "0102030405" "AbCd" "abcd" "0 1" "1 23" "$(printf '\t01')" "12g4" "0x12" "f" \
-    "80 80" "01 02" "02 01" "   " "FF FF"; do
+    "80 80" "01 02" "02 01" "   " "FF FF" \
+    "EB 90 EB 90 EB 90 71 61 02 01 00 83 F0 01 02 03 04 15 F1 05 06 07 08 F4" \
+    "D7 09 D7 09 D7 09 8E 86 00 80 00 AA" "05 64 0A C4 01 00 00 04 13 E9 C0 C1 01 3C 02 30 67"; do
     { printf '\x03'; printf '%s' "$text"; } | seed tarvox_calculate
 done
 { printf '\x02'; utf16 "０１"; } | seed tarvox_calculate
