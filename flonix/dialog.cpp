@@ -245,14 +245,14 @@ void CConverterDlg::AddPasteHexItem(QMenu& menu)
 // Only the field's text changes, as with the byte orders; "↓" converts it.
 void CConverterDlg::PasteHexPattern()
 {
-    const std::optional<std::u16string> pattern =
+    const PastedPattern pasted =
         PatternFromPaste(QGuiApplication::clipboard()->text().toStdU16String());
-    if (!pattern) {
-        ShowMessage(kNoPastedPattern, MessageIcon::Exclamation);
+    if (!pasted.message.empty()) {
+        ShowMessage(pasted.message, MessageIcon::Exclamation);
         return;
     }
     m_hexEdit->selectAll();
-    platform::InsertAsOneUndoStep(*m_hexEdit, ToQString(*pattern));
+    platform::InsertAsOneUndoStep(*m_hexEdit, ToQString(pasted.pattern));
     m_hexEdit->selectAll();
 }
 

@@ -1,52 +1,38 @@
 #include "pastedpattern.h"
 
-#include "platform/firstlineofpaste.h"
+#include <algorithm>
+
+#include "platform/logbytes.h"
 
 namespace flonix {
 
 namespace {
 
 constexpr std::size_t kPatternDigits = 8;
-
-bool IsBlank(char16_t c) {
-    return c == u' ' || c == u'\t';
-}
-
-bool IsHexDigit(char16_t c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
+constexpr std::size_t kPatternBytes = 4;
 
 }  // namespace
 
-std::optional<std::u16string> PatternFromPaste(std::u16string_view pasted) {
-    const std::u16string_view line = platform::FirstLineOfPaste(pasted);
-    std::u16string digits;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        if (IsBlank(line[at])) {
-            ++at;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < line.size() && !IsBlank(line[end])) {
-            ++end;
-        }
-        std::u16string_view piece = line.substr(at, end - at);
-        if (piece.size() > 2 && piece[0] == u'0' && (piece[1] == u'x' || piece[1] == u'X')) {
-            piece.remove_prefix(2);
-        }
-        for (const char16_t c : piece) {
-            if (!IsHexDigit(c) || digits.size() == kPatternDigits) {
-                return std::nullopt;
-            }
-            digits.push_back(c);
-        }
-        at = end;
+PastedPattern PatternFromPaste(std::u16string_view pasted) {
+    const std::u16string_view number = logbytes::SingleHexNumber(pasted, kPatternDigits);
+    if (!number.empty()) {
+        return {std::u16string(number), {}};
     }
-    if (digits.empty()) {
-        return std::nullopt;
+    logbytes::Reading reading = logbytes::ReadLogBytes(pasted);
+    if (!reading.message.empty()) {
+        return {{}, std::move(reading.message)};
     }
-    return digits;
+    if (reading.bytes.size() != kPatternBytes) {
+        std::u16string count;
+        for (const char c : std::to_string(reading.bytes.size())) {
+            count.push_back(char16_t(c));
+        }
+        return {{},
+                u"剪贴板中是 " + count + u" 个字节，不是 4 个字节或 1 到 8 位十六进制数，未粘贴。"};
+    }
+    std::u16string pattern = logbytes::SpacedHex(reading.bytes);
+    pattern.erase(std::remove(pattern.begin(), pattern.end(), u' '), pattern.end());
+    return {std::move(pattern), {}};
 }
 
 }  // namespace flonix

@@ -83,11 +83,20 @@ done
 # index for the tooltip), then the pasted text.
 for text in "01 03 00 00 00 01 84 0A" "0x01,0x03,0x00,0x00,0x00,0x01" "01h 03H 0X0" \
     "$(printf '01:03;00-00\t00\r\n01 fb')" "2026-12-17 08:10:00 01 03" "TX: 01 03" "0x123" \
-    "0x01h" " , ;" "01 03 00 00 00 01 19 4C"; do
+    "0x01h" " , ;" "01:03:00" "12:30:45.123 RX: 01 03 02 00 2A" "[01][03][00][00][00][01]" \
+    "<01><03><02><00><2A>" "b'\\x01\\x03AB\\r\\n'" "b'0103'" "[1, 3, 0, 132]" ":010300000001FB" \
+    "16:25:26 DEBUG transaction:291 SEND: 0x0 0x1 0x0 0x0 0x0 0x6 0x1 0x3 0x0 0x0 0x0 0x3" \
+    "$(printf '00000000  41 42 00 00 00 00 00 00  00 00 00 00 00 00 00 00  |AB..............|\n*\n00000030  00 61  |.a|\n00000032')" \
+    "$(printf '0000000 0301 0005\n0000003')" "$(printf '00000000: 0103 0000 0001 840a  ........')" \
+    "$(printf '> 2026/12/17 16:26:34.000877528  length=2 from=0 to=1\n 01 03')" \
+    "$(printf 'unsigned char a[] = {\n  0x01, 0x03\n};\nunsigned int a_len = 2;')" \
+    "$(printf '0000  01 03 00 00 00 01 84 0a   ........')"; do
     { printf '\x07'; printf '%s' "$text"; } | seed tarvox_log_bytes
 done
 { printf '\x03'; printf '01 03 00 00 00 01 FA'; } | seed tarvox_log_bytes
 { printf '\x00'; utf16 "０１ 03"; } | seed tarvox_log_bytes
+{ printf '\x00'; utf16 "$(printf '01\xc2\xa003')"; } | seed tarvox_log_bytes
+{ printf '\x00'; utf16 "发送：01，03"; } | seed tarvox_log_bytes
 
 for dir in corpus/*/; do
     echo "$(basename "$dir"): $(find "$dir" -type f | wc -l) seeds"

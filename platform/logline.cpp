@@ -113,6 +113,7 @@ std::optional<std::u16string> ReadPieces(Text text, PieceRules rules,
     std::u16string_view firstTwoDigit;
     bool bareOne = false;
     bool bareLetter = false;
+    bool marked = false;  // a piece with 0x or h
     std::size_t wordStart = 0;
     std::size_t at = 0;
     if (n > 0 && (text[0] == u'-' || text[0] == u':')) {
@@ -163,10 +164,12 @@ std::optional<std::u16string> ReadPieces(Text text, PieceRules rules,
                 return digits.size() % 2 == 0 ? UnknownOrder(piece.raw()) : NotAByte(piece.raw());
             }
             out.push_back(digits.HexValue());
+            marked = true;
         } else if (piece.size() >= 2 && piece.size() <= 3 &&
                    (piece[piece.size() - 1] == u'h' || piece[piece.size() - 1] == u'H') &&
                    piece.Sub(0, piece.size() - 1).AllHex()) {
             out.push_back(piece.Sub(0, piece.size() - 1).HexValue());
+            marked = true;
         } else if (!piece.AllHex()) {
             return NotAByte(piece.raw());
         } else if (piece.size() <= 2) {
@@ -196,8 +199,8 @@ std::optional<std::u16string> ReadPieces(Text text, PieceRules rules,
         return runs == pieces && runsAllFourOrMore ? UnknownOrder(firstRun) : NotAByte(firstRun);
     }
     // 1 3 0 12: a number without its leading zero beside one of two digits, none of them with a
-    // letter, is as likely decimal.
-    if (bareOne && !firstTwoDigit.empty() && !bareLetter) {
+    // letter or a 0x or h that says hex, is as likely decimal.
+    if (bareOne && !firstTwoDigit.empty() && !bareLetter && !marked) {
         return MaybeDecimal(firstTwoDigit);
     }
     return std::nullopt;

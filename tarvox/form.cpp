@@ -6,8 +6,8 @@
 #include "platform/x11frame.h"
 #include "platform/undostep.h"
 #include "fonts.h"
-#include "logbytes.h"
 #include "messages.h"
+#include "pastedbytes.h"
 #include "picturebutton.h"
 #include "qtext.h"
 #include "receivedframe.h"
@@ -290,14 +290,20 @@ void frmCrc::CheckReceivedFrame()
 
 void frmCrc::PasteLogBytes()
 {
-    const tarvox::LogBytes pasted =
-        tarvox::ReadLogBytes(tarvox::ToU16View(QGuiApplication::clipboard()->text()));
+    const QString text = txtinput->text();
+    const qsizetype start = txtinput->hasSelectedText() ? txtinput->selectionStart()
+                                                        : txtinput->cursorPosition();
+    const qsizetype end = start + txtinput->selectedText().size();
+    const tarvox::PastedBytes pasted = tarvox::ReadPastedBytes(
+        tarvox::ToU16View(QGuiApplication::clipboard()->text()),
+        tarvox::ToU16View(text).substr(0, std::size_t(start)),
+        tarvox::ToU16View(text).substr(std::size_t(end)));
     if (!pasted.message.empty()) {
         m_presenter(this, {QMessageBox::Warning, tarvox::ToQString(tarvox::messages::kErrorTitle),
                            tarvox::ToQString(pasted.message)});
         return;
     }
-    platform::InsertAsOneUndoStep(*txtinput, tarvox::ToQString(pasted.bytes));
+    platform::InsertAsOneUndoStep(*txtinput, tarvox::ToQString(pasted.insertion));
 }
 
 QLabel* frmCrc::makeLabel(const char* objectName, const QString& text, const QRect& geometry)

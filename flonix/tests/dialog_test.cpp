@@ -123,7 +123,6 @@ const QString kByteSwap = QStringLiteral("字节交换 BADC(&B)");
 const QString kWordSwap = QStringLiteral("字交换 CDAB(&W)");
 const QString kReverse = QStringLiteral("倒序 DCBA(&D)");
 const QString kPasteHex = QStringLiteral("粘贴十六进制数(&H)");
-const QString kNoPastedPattern = QStringLiteral("剪贴板的第一行不是 1 到 8 位十六进制数。");
 
 // The hex field's tooltip for 40490FDB, as a register dump reads the pattern.
 const QString kPiReadings = QStringLiteral(
@@ -1304,9 +1303,13 @@ void DialogTest::pasteHexItemPutsThePatternIntoTheField_data()
     QTest::newRow("bytes with prefixes") << "" << "0x40 0x49 0x0F 0xDB" << "40490FDB";
     QTest::newRow("spaced bytes, replacing a text")
         << "3F800000" << "40 49 0F DB\r\n" << "40490FDB";
-    QTest::newRow("one prefix, first line of several")
-        << "12G4" << "0x40490FDB\n0x3F800000" << "40490FDB";
-    QTest::newRow("short lower case") << "1" << "0X3f80" << "3f80";
+    QTest::newRow("one prefix") << "12G4" << "0x40490FDB" << "40490FDB";
+    QTest::newRow("short lower case, as it stands") << "1" << "0X3f80" << "3f80";
+    QTest::newRow("Python's hex() of each byte") << "" << "0x40 0x49 0xf 0xdb" << "40490FDB";
+    QTest::newRow("commas and suffixes") << "" << "40h,49h,0Fh,DBh" << "40490FDB";
+    QTest::newRow("a hexdump -C line")
+        << "" << "00000000  40 49 0f db                                       |@I..|"
+        << "40490FDB";
 }
 
 void DialogTest::pasteHexItemPutsThePatternIntoTheField()
@@ -1347,17 +1350,22 @@ void DialogTest::pasteHexItemPutsThePatternIntoTheField()
 void DialogTest::pasteHexItemRefusesOtherTexts_data()
 {
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("nine digits") << "40 49 0F DB 00";
-    QTest::newRow("commas") << "0x40, 0x49, 0x0F, 0xDB";
-    QTest::newRow("a word first") << "value 40490FDB";
-    QTest::newRow("empty first line") << "\n40490FDB";
-    QTest::newRow("blanks only") << "  ";
+    QTest::newRow("five bytes") << "40 49 0F DB 00"
+                                << "剪贴板中是 5 个字节，不是 4 个字节或 1 到 8 位十六进制数，未粘贴。";
+    QTest::newRow("two bytes") << "3f 80"
+                               << "剪贴板中是 2 个字节，不是 4 个字节或 1 到 8 位十六进制数，未粘贴。";
+    QTest::newRow("a word first") << "value 40490FDB" << "“value”不是十六进制字节，未粘贴。";
+    QTest::newRow("two frames") << "TX: 40 49 0F DB\nRX: 3F 80 00 00"
+                                << "剪贴板中有多个报文，未粘贴。请只复制一个报文。";
+    QTest::newRow("blanks only") << "  " << "剪贴板中没有十六进制字节。";
 }
 
 void DialogTest::pasteHexItemRefusesOtherTexts()
 {
     QFETCH(QString, pasted);
+    QFETCH(QString, message);
 
     Run({"hex:3F800000", "↓", "hex:4049"});
     QLineEdit* hex = Edit("IDC_HEX_TEXT");
@@ -1369,7 +1377,7 @@ void DialogTest::pasteHexItemRefusesOtherTexts()
 
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.front().title, kProgramName);
-    QCOMPARE(m_messages.front().text, kNoPastedPattern);
+    QCOMPARE(m_messages.front().text, message);
     QCOMPARE(m_messages.front().icon, MessageIcon::Exclamation);
     QCOMPARE(hex->text(), QStringLiteral("4049"));
     QCOMPARE(hex->cursorPosition(), 2);

@@ -16,6 +16,10 @@ std::u16string Ascii(const std::string& text) {
     return std::u16string(text.begin(), text.end());
 }
 
+std::string Hex(std::uint8_t byte, const char* digits = "0123456789ABCDEF") {
+    return {digits[byte >> 4], digits[byte & 0xF]};
+}
+
 // What a reading shows: the bytes spaced, or the message.
 std::u16string Shown(const Reading& reading) {
     return reading.message.empty() ? SpacedHex(reading.bytes) : reading.message;
@@ -66,6 +70,9 @@ TEST(ReadLogBytes, ReadsOrRefusesWithTheReason) {
         {"LogLineWithoutBytes", u"16:25:26 DEBUG transaction:134 Running transaction 1",
          u"“Running”不是十六进制字节，未粘贴。"},
         {"ThreeDigits", u"01 0x123", u"“0x123”不是十六进制字节，未粘贴。"},
+        {"PrefixAndSuffix", u"0x01h", u"“0x01h”不是十六进制字节，未粘贴。"},
+        {"PrefixAlone", u"01 0x", u"“0x”不是十六进制字节，未粘贴。"},
+        {"PrefixInside", u"40490x0FDB", u"“40490x0FDB”不是十六进制字节，未粘贴。"},
         {"OddRun", u"0103000", u"“0103000”的十六进制位数是奇数，未粘贴。"},
         {"DecimalOutOfRange", u"[1, 300]", u"“300”不是 0 到 255 的十进制数，未粘贴。"},
         {"Sign", u"-1", u"“-1”不是十六进制字节，未粘贴。"},
@@ -95,6 +102,20 @@ TEST(ReadLogBytes, ReadsOrRefusesWithTheReason) {
     }
 }
 
+// The longest frame Tarvox's text box reads, one byte a line as a C array's lines give it.
+TEST(ReadLogBytes, JoinsTheLinesOfALongFrame) {
+    std::u16string pasted;
+    std::vector<std::uint8_t> expected;
+    for (int i = 0; i < 16383; ++i) {
+        const auto byte = std::uint8_t(i * 7);
+        pasted += u"0x" + Ascii(Hex(byte)) + u",\n";
+        expected.push_back(byte);
+    }
+    const Reading reading = ReadLogBytes(pasted);
+    EXPECT_EQ(reading.message, u"");
+    EXPECT_EQ(reading.bytes, expected);
+}
+
 TEST(SingleHexNumber, TakesOneNumberAsItStands) {
     EXPECT_EQ(SingleHexNumber(u" 0X3f80 ", 8), u"3f80");
     EXPECT_EQ(SingleHexNumber(u"40490FDB", 8), u"40490FDB");
@@ -111,10 +132,6 @@ struct Form {
     std::size_t shortest;  // below it the form reads two ways (a time, a date, a word)
     std::function<std::string(const std::vector<std::uint8_t>&)> render;
 };
-
-std::string Hex(std::uint8_t byte, const char* digits = "0123456789ABCDEF") {
-    return {digits[byte >> 4], digits[byte & 0xF]};
-}
 
 std::string Joined(const std::vector<std::uint8_t>& bytes, const std::string& separator,
                    const std::function<std::string(std::uint8_t)>& piece) {

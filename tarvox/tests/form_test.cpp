@@ -1235,6 +1235,16 @@ void FormTest::pasteLogBytesInsertsAtTheCaret_data()
     QTest::newRow("in place of the selection")
         << "01 03 FF FF 00 01" << 6 << 5 << "0x00\t0x00" << kRequest;
     QTest::newRow("at the end") << "01 03 00 00 00 " << 15 << 0 << "1" << kRequest;
+    QTest::newRow("right after a byte, spaced from it") << "01 03" << 5 << 0
+                                                          << "00 00 00 01" << kRequest;
+    QTest::newRow("right before a byte, spaced from it") << "03 00 00 00 01" << 0 << 0 << "01"
+                                                           << kRequest;
+    QTest::newRow("a debug line with its time and logger")
+        << "" << 0 << 0 << "16:25:26 DEBUG transaction:291 SEND: 0x1 0x3 0x0 0x0 0x0 0x1"
+        << kRequest;
+    QTest::newRow("a dump without its offset and ASCII column")
+        << "" << 0 << 0 << "00000000  01 03 00 00 00 01                                 |......|\n"
+        << kRequest;
 }
 
 void FormTest::pasteLogBytesInsertsAtTheCaret()
@@ -1282,9 +1292,12 @@ void FormTest::pasteLogBytesRefusesTheWholeText_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("timestamp") << "2026-12-17 08:10:00 TX 01 03"
-                               << "“2026”不是十六进制字节，未粘贴。";
-    QTest::newRow("word on the second line") << "01 03\nRX: 00 01" << "“RX”不是十六进制字节，未粘贴。";
+    QTest::newRow("a word") << "01 03 value 00" << "“value”不是十六进制字节，未粘贴。";
+    QTest::newRow("a time or bytes") << "01:03:00"
+                                     << "“01:03:00”可能是时间或日期，也可能是字节，未粘贴。";
+    QTest::newRow("a request and its response")
+        << "12:30:45 TX: 01 03 00 00 00 01\n12:30:46 RX: 01 03 02 00 2A"
+        << "剪贴板中有多个报文，未粘贴。请只复制一个报文。";
     QTest::newRow("three digits") << "0x01 0x103" << "“0x103”不是十六进制字节，未粘贴。";
     QTest::newRow("separators only") << " , ;\n" << "剪贴板中没有十六进制字节。";
 }
