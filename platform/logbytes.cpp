@@ -12,8 +12,8 @@ namespace {
 
 // A piece longer than this is cut in a message, so the box stays small.
 constexpr std::size_t kLongestNamedPiece = 16;
-// hexdump's and od's "*" stands for repeated lines; a jump of its offset past this many bytes
-// is refused rather than filled in.
+// hexdump's and od's "*" stands for repeated lines; filling them in past this many bytes of the
+// frame is refused, so that a short text never grows into a huge one.
 constexpr std::uint64_t kLongestRepeat = 1 << 20;
 
 std::u16string Quoted(std::u16string_view piece, std::u16string_view why) {
@@ -92,7 +92,7 @@ bool FrameReader::Follows(const DumpOffset& offset, bool end, unsigned& bases,
 }
 
 std::optional<std::u16string> FrameReader::Repeat(std::uint64_t bytes) {
-    if (bytes > kLongestRepeat) {
+    if (bytes > kLongestRepeat || m_bytes.size() + bytes > kLongestRepeat) {
         return Quoted(u"*", u"展开后太长，未粘贴。");
     }
     const std::size_t count = m_dump->count;

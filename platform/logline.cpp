@@ -48,9 +48,33 @@ char16_t Shown(std::uint8_t byte) {
     return byte >= 0x20 && byte <= 0x7E ? char16_t(byte) : u'.';
 }
 
+// The space bytes at both ends of a line's bytes, counted as the bytes come, so that looking
+// for an ASCII column at every wide gap of a line stays linear.
+class SpaceEnds {
+public:
+    void Update(std::span<const std::uint8_t> bytes) {
+        for (std::size_t i = m_seen; i < bytes.size(); ++i) {
+            if (bytes[i] == 0x20) {
+                ++m_trailing;
+                m_leading += m_leading == i ? 1 : 0;
+            } else {
+                m_trailing = 0;
+            }
+        }
+        m_seen = bytes.size();
+    }
+    std::size_t leading() const { return m_leading; }
+    std::size_t trailing() const { return m_trailing; }
+
+private:
+    std::size_t m_seen = 0;
+    std::size_t m_leading = 0;
+    std::size_t m_trailing = 0;
+};
+
 // Whether `column` is the ASCII column of `bytes`: as xxd and tshark print it, or between bars
 // (hexdump -C) or angle brackets (od -t x1z). Blanks at its ends may be shown space bytes.
-bool IsColumnOf(Text column, std::span<const std::uint8_t> bytes) {
+bool IsColumnOf(Text column, std::span<const std::uint8_t> bytes, const SpaceEnds& ends) {
     const auto wrapped = [&](char16_t open, char16_t close) {
         return column.size() == bytes.size() + 2 && column[0] == open &&
                column[column.size() - 1] == close;
@@ -60,13 +84,11 @@ bool IsColumnOf(Text column, std::span<const std::uint8_t> bytes) {
     Text shown = column;
     if (wrapped(u'|', u'|') || wrapped(u'>', u'<')) {
         shown = column.Sub(1, column.size() - 1);
+    } else if (ends.leading() == bytes.size()) {
+        return false;  // only spaces, which a trimmed column does not show
     } else {
-        while (from < to && bytes[from] == 0x20) {
-            ++from;
-        }
-        while (to > from && bytes[to - 1] == 0x20) {
-            --to;
-        }
+        from = ends.leading();
+        to = bytes.size() - ends.trailing();
     }
     if (shown.size() != to - from) {
         return false;
@@ -80,14 +102,14 @@ bool IsColumnOf(Text column, std::span<const std::uint8_t> bytes) {
 }
 
 // Could the rest of a line, from a gap of two blanks or more, be the ASCII column of the bytes
-// read on it so far? Cheap unless the lengths fit, which happens at most once or twice a line.
-bool ColumnFollows(Text rest, std::span<const std::uint8_t> lineBytes) {
+// read on it so far?
+bool ColumnFollows(Text rest, std::span<const std::uint8_t> lineBytes, SpaceEnds& ends) {
+    ends.Update(lineBytes);
     const Text column = rest.Trimmed();
-    const std::size_t n = lineBytes.size();
-    if (n == 0 || column.size() > n + 2) {
+    if (lineBytes.empty() || column.size() > lineBytes.size() + 2) {
         return false;
     }
-    return IsColumnOf(column, lineBytes);
+    return IsColumnOf(column, lineBytes, ends);
 }
 
 bool IsPieceSeparator(char16_t c) {
@@ -106,6 +128,7 @@ std::optional<std::u16string> ReadPieces(Text text, PieceRules rules,
                                          std::vector<std::uint8_t>& out) {
     const std::size_t lineStart = out.size();
     const std::size_t n = text.size();
+    SpaceEnds ends;
     std::size_t pieces = 0;
     std::size_t runs = 0;
     std::u16string_view firstRun;
@@ -138,7 +161,7 @@ std::optional<std::u16string> ReadPieces(Text text, PieceRules rules,
             break;
         }
         if (rules.columnAllowed && blanks >= 2 &&
-            ColumnFollows(text.Sub(at), std::span(out).subspan(lineStart))) {
+            ColumnFollows(text.Sub(at), std::span(out).subspan(lineStart), ends)) {
             if (!rules.columnMayBeBytes) {
                 std::vector<std::uint8_t> scratch;
                 PieceRules asBytes = rules;
@@ -569,6 +592,7 @@ std::optional<LineReading> ReadDumpLine(Text line) {
         return Refused(UnknownOrder(firstGroup.raw()));
     }
     std::size_t at = groupsStart;
+    SpaceEnds ends;
     bool shortGroupSeen = false;
     Text lastGroup;
     while (at < line.size()) {
@@ -580,7 +604,7 @@ std::optional<LineReading> ReadDumpLine(Text line) {
         if (at == line.size()) {
             break;
         }
-        if (blanks >= 2 && ColumnFollows(line.Sub(at), reading.bytes)) {
+        if (blanks >= 2 && ColumnFollows(line.Sub(at), reading.bytes, ends)) {
             break;
         }
         const Text group = line.Word(at);
