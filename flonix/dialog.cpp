@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStringView>
 
@@ -237,8 +238,9 @@ void CConverterDlg::AddPasteHexItem(QMenu& menu)
 {
     menu.addSeparator();
     QAction* action = menu.addAction(ToQString(kPasteHexText));
-    // As Qt's Paste item: there when the clipboard holds text.
-    action->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    // As Qt's Paste item: there when the clipboard holds text, which is read when chosen.
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    action->setEnabled(clipboard != nullptr && clipboard->hasText());
     connect(action, &QAction::triggered, this, &CConverterDlg::PasteHexPattern);
 }
 

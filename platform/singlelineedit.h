@@ -3,6 +3,11 @@
 // Shift+Insert or Ctrl+Shift+Insert, the context menu's Paste, drag and drop, the X11
 // selection with the middle button), and each paste or drop is one undo step of its own;
 // typed text is untouched. Shift+F10 opens its context menu on every platform.
+// Each paste asks the clipboard for its text once. A program can refuse a paste or drop before
+// it goes in (setInsertionCheck); the field then stays as it was and says so (insertionRefused).
+// At its character limit the field keeps whole characters: it never takes the first half of a
+// surrogate pair without the second, whether pasted, dropped, typed or committed by an input
+// method.
 // Edits by assistive technology (AT-SPI's InsertText, PasteText and SetTextContents, UI
 // Automation's SetValue) reach the field through Qt's accessible line edit, which sets the
 // field's whole new text with QLineEdit::setText: they take every line, and, as every text set
@@ -13,6 +18,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QStringView>
 
 class QMenu;
 
@@ -24,10 +30,16 @@ class SingleLineEdit : public QLineEdit {
 public:
     // Adds a field's own items to its context menu, which starts as Qt's standard edit menu.
     using ContextMenuHook = std::function<void(QMenu& menu)>;
+    // Whether the field may hold `before`, `inserted` and `after` joined: its text before the
+    // insertion point, the text a paste or drop would put there (in place of a selection), and
+    // its text after.
+    using InsertionCheck =
+        std::function<bool(QStringView before, QStringView inserted, QStringView after)>;
 
     explicit SingleLineEdit(QWidget* parent = nullptr);
 
     void setContextMenuHook(ContextMenuHook hook);
+    void setInsertionCheck(InsertionCheck check);
 
     // The menu that a right click opens: Qt's standard edit menu with its Paste item taking
     // the first line only, then the hook's items. The caller owns it.
@@ -36,17 +48,32 @@ public:
     // Inserts the first line of the clipboard's text, or of the X11 selection, as Paste does.
     void pasteFirstLine(QClipboard::Mode mode = QClipboard::Clipboard);
 
+    // Puts `text` at the caret, in place of the selection, as one undo step, cut at the
+    // character limit before a whole character; returns false, and leaves the field as it was,
+    // when the insertion check refuses it.
+    bool insertAsOneUndoStep(const QString& text);
+
+signals:
+    // A paste or drop was refused by the insertion check. Connect it queued to show a message
+    // after the event that brought the text (a drop's source waits for its answer).
+    void insertionRefused();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // Qt's drop, with only the first line of a text that has a line break.
+    // Qt's drop, with only the first line of the text, checked and cut at the limit.
     void DropFirstLine(QDropEvent* event);
+    // Units left under the character limit once `replaced` units of the text have gone.
+    int Room(int replaced) const;
+    bool Accepts(int from, int to, QStringView inserted) const;
 
     ContextMenuHook m_contextMenuHook;
+    InsertionCheck m_insertionCheck;
 };
 
 }  // namespace platform

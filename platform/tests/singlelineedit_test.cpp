@@ -1,5 +1,6 @@
 // Widget tests of the one-line edit field: each paste or drop is one undo step of its own,
-// whichever way it comes, also next to typing and with a selection.
+// whichever way it comes, also next to typing and with a selection; at its character limit it
+// keeps whole characters; a program can refuse a paste before it goes in.
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -25,11 +26,16 @@ private slots:
     void pasteIsOneUndoStep_data();
     void pasteIsOneUndoStep();
     void insertAsOneUndoStepKeepsTheStepsAround();
+    void limitKeepsWholeCharacters_data();
+    void limitKeepsWholeCharacters();
+    void refusedPasteLeavesTheField_data();
+    void refusedPasteLeavesTheField();
 
 private:
     // Pastes `text` by `path`: "Ctrl+V", "Shift+Insert", "menu" (the context menu's Paste item)
-    // or "drop" (text dragged in from another program, dropped at the caret).
-    void Paste(const QString& text, const QString& path);
+    // or "drop" (text dragged in from another program, dropped at the caret, which the field
+    // accepts or not as `accepted`).
+    void Paste(const QString& text, const QString& path, bool accepted = true);
     // Keys: "Left" or "Shift+Left"; each moves the caret or the selection's end.
     void Keys(const QStringList& keys);
 
@@ -48,7 +54,7 @@ void SingleLineEditTest::cleanup()
     m_edit.reset();
 }
 
-void SingleLineEditTest::Paste(const QString& text, const QString& path)
+void SingleLineEditTest::Paste(const QString& text, const QString& path, bool accepted)
 {
     if (path == u"drop") {
         QMimeData data;
@@ -60,7 +66,7 @@ void SingleLineEditTest::Paste(const QString& text, const QString& path)
         QVERIFY(enter.isAccepted());
         QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(m_edit.get(), &drop);
-        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.isAccepted(), accepted);
         return;
     }
     QApplication::clipboard()->setText(text);
@@ -174,6 +180,107 @@ void SingleLineEditTest::insertAsOneUndoStepKeepsTheStepsAround()
     QCOMPARE(m_edit->cursorPosition(), 0);
     QTest::keyClick(m_edit.get(), Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(m_edit->selectedText(), QStringLiteral("2"));
+}
+
+void SingleLineEditTest::limitKeepsWholeCharacters_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectionStart");  // the caret when selectionLength is 0
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");
+
+    const QString emoji = QStringLiteral("\U0001F600");  // two units
+    for (const char* path : {"Ctrl+V", "Shift+Insert", "menu", "drop", "typed", "input method"}) {
+        QTest::addRow("%s: the pair would be split at the limit", path)
+            << path << 8 << "" << 0 << 0 << "1234567" + emoji << "1234567";
+        QTest::addRow("%s: one unit left", path)
+            << path << 8 << "1234567" << 7 << 0 << emoji << "1234567";
+        QTest::addRow("%s: the pair fits exactly, caret inside", path)
+            << path << 8 << "123456" << 3 << 0 << emoji + "x" << "123" + emoji + "456";
+        // A drop goes in where it is dropped; the selection stays.
+        QTest::addRow("%s: a selection", path) << path << 8 << "1234567" << 6 << 1 << emoji
+                                               << (path == QByteArray("drop") ? "1234567" : "123456" + emoji);
+        QTest::addRow("%s: room for all", path)
+            << path << 9 << "" << 0 << 0 << "1234567" + emoji << "1234567" + emoji;
+    }
+}
+
+// Qt cuts text at a field's limit by units, which can leave the first half of a pair alone;
+// the field cuts before the pair instead, whichever way the text comes.
+void SingleLineEditTest::limitKeepsWholeCharacters()
+{
+    QFETCH(QString, path);
+    QFETCH(int, limit);
+    QFETCH(QString, before);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+
+    m_edit->setMaxLength(limit);
+    m_edit->setText(before);
+    if (selectionLength > 0) {
+        m_edit->setSelection(selectionStart, selectionLength);
+    } else {
+        m_edit->setCursorPosition(selectionStart);
+    }
+    if (path == u"typed") {
+        // One key whose text is the whole insertion, as a key of an emoji layout sends it.
+        QTest::sendKeyEvent(QTest::Click, m_edit.get(), Qt::Key_unknown, inserted, Qt::NoModifier);
+    } else if (path == u"input method") {
+        QInputMethodEvent commit;
+        commit.setCommitString(inserted);
+        QApplication::sendEvent(m_edit.get(), &commit);
+    } else {
+        Paste(inserted, path);
+    }
+    QCOMPARE(m_edit->text(), after);
+}
+
+void SingleLineEditTest::refusedPasteLeavesTheField_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char* path : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+        QTest::newRow(path) << path;
+    }
+}
+
+// The check sees the text around the insertion point and the first line; a refusal leaves text,
+// selection and undo steps as they were, and says so once.
+void SingleLineEditTest::refusedPasteLeavesTheField()
+{
+    QFETCH(QString, path);
+    QStringList seen;
+    int refusals = 0;
+    m_edit->setInsertionCheck([&](QStringView before, QStringView inserted, QStringView after) {
+        seen = QStringList{before.toString(), inserted.toString(), after.toString()};
+        return inserted.size() <= 3;
+    });
+    connect(m_edit.get(), &SingleLineEdit::insertionRefused, this, [&] { ++refusals; });
+    QTest::keyClicks(m_edit.get(), QStringLiteral("12AB"));
+    m_edit->setCursorPosition(2);
+    if (path != u"drop") {
+        // A paste replaces the selection; a drop goes in at the caret it places.
+        m_edit->setSelection(2, 1);
+    }
+
+    Paste(QStringLiteral("wxyz\nz"), path, false);
+    QCOMPARE(refusals, 1);
+    QCOMPARE(seen.at(1), QStringLiteral("wxyz"));
+    QCOMPARE(seen.at(0) + seen.at(2), path == u"drop" ? QStringLiteral("12AB") : QStringLiteral("12B"));
+    QCOMPARE(m_edit->text(), QStringLiteral("12AB"));
+    QCOMPARE(m_edit->selectedText(), path == u"drop" ? QString() : QStringLiteral("A"));
+
+    Paste(QStringLiteral("xyz\nz"), path);
+    QCOMPARE(refusals, 1);
+    QCOMPARE(m_edit->text(), path == u"drop" ? QStringLiteral("12xyzAB") : QStringLiteral("12xyzB"));
+    QTest::keyClick(m_edit.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_edit->text(), QStringLiteral("12AB"));
+    QTest::keyClick(m_edit.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_edit->text(), QString());
 }
 
 QTEST_MAIN(SingleLineEditTest)
