@@ -2,10 +2,9 @@
 
 #include "calculation.h"
 #include "chooserstyle.h"
-#include "platform/singlelineedit.h"
 #include "platform/x11frame.h"
-#include "platform/undostep.h"
 #include "fonts.h"
+#include "hexinput.h"
 #include "messages.h"
 #include "pastedbytes.h"
 #include "picturebutton.h"
@@ -21,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
@@ -33,6 +33,11 @@
 namespace {
 
 const QColor kMagenta(255, 0, 255);
+
+// "粘贴十六进制字节" reads every line of the clipboard's text. A longer text cannot hold one
+// frame that the click takes (at most 10922 bytes; the widest dump a tool prints spends fewer
+// than 8 characters on a byte), so it is refused before it is read.
+constexpr qsizetype kMaxLogTextLength = qsizetype(1) << 20;
 
 // The frame's top-left corner when it is centred on the screen. A frame larger than the screen's
 // available area (a small screen at a large scale) starts at that area's edge instead, so that
@@ -85,8 +90,7 @@ frmCrc::frmCrc(QWidget* parent)
     setFont(SongFont(10.5));
 
     // Created in tab order: the text box, the chooser, the button, then the labels.
-    auto* input = new platform::SingleLineEdit(this);
-    txtinput = input;
+    txtinput = new platform::SingleLineEdit(this);
     txtinput->setObjectName(QStringLiteral("txtinput"));
     txtinput->setGeometry(TwipsRect(360, 600, 8775, 375));
     txtinput->setFont(SongFont(12));
@@ -144,7 +148,17 @@ frmCrc::frmCrc(QWidget* parent)
     connect(cmdcalculate, &QToolButton::clicked, this, &frmCrc::cmdcalculate_Click);
     lblOutput->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lblOutput, &QWidget::customContextMenuRequested, this, &frmCrc::lblOutput_ContextMenu);
-    input->setContextMenuHook([this](QMenu& menu) { txtinput_ContextMenu(menu); });
+    txtinput->setContextMenuHook([this](QMenu& menu) { txtinput_ContextMenu(menu); });
+    // Typed text is taken whatever its length and refused by the click; a paste or drop that
+    // would make the text longer than the click takes is refused at once, with the click's
+    // message, and the box keeps what it held.
+    txtinput->setInsertionCheck([](QStringView before, QStringView inserted, QStringView after) {
+        return tarvox::TrimmedLengthOfJoined({tarvox::ToU16View(before), tarvox::ToU16View(inserted),
+                                              tarvox::ToU16View(after)})
+            <= tarvox::kMaxTrimmedLength;
+    });
+    connect(txtinput, &platform::SingleLineEdit::insertionRefused, this,
+            [this] { ShowError(tarvox::messages::kInputTooLong); }, Qt::QueuedConnection);
 
     CentreOnScreen();
     Form_Load();
@@ -241,8 +255,9 @@ void frmCrc::txtinput_ContextMenu(QMenu& menu)
 {
     menu.addSeparator();
     QAction* pasteBytes = menu.addAction(tarvox::ToQString(tarvox::kPasteLogBytesText));
-    // As Qt's Paste item: there when the clipboard holds text.
-    pasteBytes->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    // As Qt's Paste item: there when the clipboard holds text, which is read when chosen.
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    pasteBytes->setEnabled(clipboard != nullptr && clipboard->hasText());
     connect(pasteBytes, &QAction::triggered, this, &frmCrc::PasteLogBytes);
     // The result takes no focus, so the keyboard reaches its items here.
     menu.addSeparator();
@@ -290,20 +305,30 @@ void frmCrc::CheckReceivedFrame()
 
 void frmCrc::PasteLogBytes()
 {
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    if (clipboard.size() > kMaxLogTextLength) {
+        ShowError(tarvox::messages::kInputTooLong);
+        return;
+    }
     const QString text = txtinput->text();
     const qsizetype start = txtinput->hasSelectedText() ? txtinput->selectionStart()
                                                         : txtinput->cursorPosition();
     const qsizetype end = start + txtinput->selectedText().size();
     const tarvox::PastedBytes pasted = tarvox::ReadPastedBytes(
-        tarvox::ToU16View(QGuiApplication::clipboard()->text()),
-        tarvox::ToU16View(text).substr(0, std::size_t(start)),
+        tarvox::ToU16View(clipboard), tarvox::ToU16View(text).substr(0, std::size_t(start)),
         tarvox::ToU16View(text).substr(std::size_t(end)));
     if (!pasted.message.empty()) {
-        m_presenter(this, {QMessageBox::Warning, tarvox::ToQString(tarvox::messages::kErrorTitle),
-                           tarvox::ToQString(pasted.message)});
+        ShowError(pasted.message);
         return;
     }
-    platform::InsertAsOneUndoStep(*txtinput, tarvox::ToQString(pasted.insertion));
+    // Bytes that would make the text too long for the click are refused with its message.
+    txtinput->insertAsOneUndoStep(tarvox::ToQString(pasted.insertion));
+}
+
+void frmCrc::ShowError(std::u16string_view message)
+{
+    m_presenter(this, {QMessageBox::Warning, tarvox::ToQString(tarvox::messages::kErrorTitle),
+                       tarvox::ToQString(message)});
 }
 
 QLabel* frmCrc::makeLabel(const char* objectName, const QString& text, const QRect& geometry)

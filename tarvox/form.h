@@ -6,16 +6,17 @@
 
 #include "messagebox.h"
 #include "calculation.h"
+#include "platform/singlelineedit.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QToolButton;
 
@@ -32,7 +33,7 @@ public:
     void ShowCode4(std::int32_t value);
     void ShowCode2(std::int32_t value);
 
-    QLineEdit* txtinput;
+    platform::SingleLineEdit* txtinput;
     QComboBox* cooChoose;
     QToolButton* cmdcalculate;
     QLabel* lblInput;
@@ -60,6 +61,8 @@ private:
     void txtinput_ContextMenu(QMenu& menu);
     // Inserts the clipboard's bytes at the caret as one undo step, or shows why it cannot.
     void PasteLogBytes();
+    // A warning box titled "错误", as the click's.
+    void ShowError(std::u16string_view message);
     void AddResultItems(QMenu& menu);
     // The verdict on the bytes of the click that produced the result, in an information box.
     void CheckReceivedFrame();

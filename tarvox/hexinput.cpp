@@ -1,6 +1,7 @@
 #include "hexinput.h"
 
 #include <cassert>
+#include <iterator>
 
 namespace tarvox {
 
@@ -25,6 +26,32 @@ std::int16_t DigitValue(char16_t c) {
 }  // namespace
 
 std::size_t TrimmedLength(std::u16string_view typed) { return Trim(typed).size(); }
+
+std::size_t TrimmedLengthOfJoined(std::initializer_list<std::u16string_view> pieces) {
+    std::size_t length = 0;
+    for (const std::u16string_view piece : pieces) {
+        length += piece.size();
+    }
+    // The spaces before the first other character, then those after the last one.
+    for (const std::u16string_view piece : pieces) {
+        const auto first = piece.find_first_not_of(kSpace);
+        length -= first == std::u16string_view::npos ? piece.size() : first;
+        if (first != std::u16string_view::npos) {
+            break;
+        }
+    }
+    if (length == 0) {
+        return 0;
+    }
+    for (auto piece = std::rbegin(pieces); piece != std::rend(pieces); ++piece) {
+        const auto last = piece->find_last_not_of(kSpace);
+        length -= last == std::u16string_view::npos ? piece->size() : piece->size() - 1 - last;
+        if (last != std::u16string_view::npos) {
+            break;
+        }
+    }
+    return length;
+}
 
 std::u16string NormalizeHexInput(std::u16string_view typed) {
     const std::u16string_view trimmed = Trim(typed);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ inline constexpr std::size_t kMaxTrimmedLength = 32767;
 
 // Length of the text without its leading and trailing spaces (U+0020), in UTF-16 units.
 std::size_t TrimmedLength(std::u16string_view typed);
+
+// TrimmedLength of the pieces joined in order, without joining them: the text box's text
+// around a paste and the pasted text, before the paste goes in.
+std::size_t TrimmedLengthOfJoined(std::initializer_list<std::u16string_view> pieces);
 
 // Trims spaces (U+0020 only) at both ends, lower-cases A-Z (locale-independent) and removes
 // every remaining space. Precondition: TrimmedLength(typed) <= kMaxTrimmedLength.

@@ -125,6 +125,8 @@ private slots:
     void refusalKeepsOldResult();
     void overLongInput_data();
     void overLongInput();
+    void overLongPasteIsRefusedAtOnce_data();
+    void overLongPasteIsRefusedAtOnce();
     void changingEntryKeepsResult();
     void messageBoxIsModalWarningWithOneOk();
 
@@ -162,6 +164,9 @@ private:
     // Clears the text box, then pastes `text` by `path`: "Ctrl+V" or "Shift+Insert" from the
     // clipboard, "menu" (the context menu's Paste item) or "drop" (text dragged in).
     void paste(const QString& text, const QString& path);
+    // The same at the caret, and "粘贴十六进制字节" (the item of that name); a drop is accepted or
+    // not as `accepted`.
+    void pasteAtCaret(const QString& text, const QString& path, bool accepted = true);
     void choose(int entry);
     void calculate();
     // Right-clicks the result label; the menu it opens, or null.
@@ -210,9 +215,15 @@ void FormTest::type(const QString& text)
 
 void FormTest::paste(const QString& text, const QString& path)
 {
+    m_form->txtinput->setFocus();
+    m_form->txtinput->clear();
+    pasteAtCaret(text, path);
+}
+
+void FormTest::pasteAtCaret(const QString& text, const QString& path, bool accepted)
+{
     QLineEdit* box = m_form->txtinput;
     box->setFocus();
-    box->clear();
     if (path == QLatin1String("drop")) {
         QMimeData data;
         data.setText(text);
@@ -223,11 +234,13 @@ void FormTest::paste(const QString& text, const QString& path)
         QVERIFY(enter.isAccepted());
         QDropEvent drop(inside, actions, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &drop);
-        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.isAccepted(), accepted);
         return;
     }
     QApplication::clipboard()->setText(text);
-    if (path == QLatin1String("Ctrl+V")) {
+    if (path == QStringLiteral("粘贴十六进制字节")) {
+        pasteLogBytes();
+    } else if (path == QLatin1String("Ctrl+V")) {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     } else if (path == QLatin1String("Shift+Insert")) {
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
@@ -597,6 +610,7 @@ void FormTest::overLongInput_data()
         << QStringLiteral(" ") + QString(32767, QLatin1Char('0')) + QStringLiteral(" ") << kNotHexDigits;
 }
 
+// Typed text has no length limit in the box; the click refuses what is too long.
 void FormTest::overLongInput()
 {
     QFETCH(QString, input);
@@ -606,10 +620,8 @@ void FormTest::overLongInput()
     calculate();
     QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0A84"));
 
-    // Pasted, as such input arrives in practice; the box must take all of it.
-    QApplication::clipboard()->setText(input);
-    m_form->txtinput->selectAll();
-    QTest::keyClick(m_form->txtinput, Qt::Key_V, Qt::ControlModifier);
+    // 32768 typed characters, at once.
+    m_form->txtinput->setText(input);
     QCOMPARE(m_form->txtinput->text(), input);
     calculate();
 
@@ -619,6 +631,66 @@ void FormTest::overLongInput()
     QCOMPARE(m_messages.front().icon, QMessageBox::Warning);
     QCOMPARE(m_form->lblOutput->text(), QStringLiteral("0A84"));
     QCOMPARE(m_form->txtinput->text(), input);
+}
+
+void FormTest::overLongPasteIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("before");  // the caret at its end
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("taken");  // the trimmed length after the paste; 0: refused
+
+    const QString digits32765(32765, QLatin1Char('0'));
+    for (const char* path : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+        QTest::addRow("%s, one too many", path) << path << "01" << digits32765 + "0\n01" << 0;
+        QTest::addRow("%s, a space between them counts", path) << path << "01 " << digits32765 << 0;
+        QTest::addRow("%s, up to the limit", path) << path << "01" << digits32765 + "  \n" << 32767;
+        QTest::addRow("%s, ten megabytes", path)
+            << path << "" << QString(10 * 1024 * 1024, QLatin1Char('a')) << 0;
+    }
+    // The bytes it would insert: 10922 bytes spaced are 32765 characters, 10923 too many.
+    QString bytes;
+    for (int i = 0; i < 10922; ++i) {
+        bytes += QStringLiteral("0x0f,");
+    }
+    QTest::newRow("粘贴十六进制字节, one byte too many")
+        << "粘贴十六进制字节" << "" << bytes + "0x0f" << 0;
+    QTest::newRow("粘贴十六进制字节, up to the limit") << "粘贴十六进制字节" << "" << bytes << 32765;
+    QTest::newRow("粘贴十六进制字节, a longer text than any frame")
+        << "粘贴十六进制字节" << "" << QString(1024 * 1024 + 1, QLatin1Char(' ')) + "01" << 0;
+}
+
+// A paste or drop that would make the text longer than the click takes is refused with the
+// click's message once it is handled; the box keeps its text, caret and undo steps.
+void FormTest::overLongPasteIsRefusedAtOnce()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(int, taken);
+
+    type(QStringLiteral("FF"));
+    calculate();
+    m_form->txtinput->setText(QString());
+    type(before);
+
+    pasteAtCaret(pasted, path, taken != 0);
+    QCoreApplication::processEvents();
+
+    if (taken != 0) {
+        QVERIFY(m_messages.empty());
+        QCOMPARE(m_form->txtinput->text().trimmed().size(), qsizetype(taken));
+        return;
+    }
+    QCOMPARE(m_messages.size(), std::size_t{1});
+    QCOMPARE(m_messages.front().text, kInputTooLong);
+    QCOMPARE(m_messages.front().title, kErrorTitle);
+    QCOMPARE(m_messages.front().icon, QMessageBox::Warning);
+    QCOMPARE(m_form->txtinput->text(), before);
+    QCOMPARE(m_form->txtinput->cursorPosition(), static_cast<int>(before.size()));
+    QCOMPARE(m_form->lblOutput->text(), QStringLiteral("00FF"));
+    QTest::keyClick(m_form->txtinput, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_form->txtinput->text(), QString());
 }
 
 void FormTest::changingEntryKeepsResult()

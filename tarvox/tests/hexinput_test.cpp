@@ -32,6 +32,19 @@ TEST_P(TrimmedLengthTest, CountsUnitsBetweenOuterSpaces) {
     EXPECT_EQ(TrimmedLength(GetParam().typed), GetParam().trimmedLength);
 }
 
+// A paste is checked as the text box's text before and after it with the pasted text between.
+TEST_P(TrimmedLengthTest, IsTheSameForTheTextInThreePieces) {
+    const std::u16string_view typed = GetParam().typed;
+    for (std::size_t from = 0; from <= typed.size(); ++from) {
+        for (std::size_t to = from; to <= typed.size(); ++to) {
+            EXPECT_EQ(TrimmedLengthOfJoined({typed.substr(0, from), typed.substr(from, to - from),
+                                             typed.substr(to)}),
+                      GetParam().trimmedLength)
+                << "cut at " << from << " and " << to;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, TrimmedLengthTest,
     testing::Values(TrimRow{"Empty", u"", 0}, TrimRow{"OnlySpaces", u"     ", 0},
