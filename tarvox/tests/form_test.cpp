@@ -679,7 +679,7 @@ void FormTest::overLongPasteIsRefusedAtOnce()
 
     if (taken != 0) {
         QVERIFY(m_messages.empty());
-        QCOMPARE(m_form->txtinput->text().trimmed().size(), qsizetype(taken));
+        QCOMPARE(static_cast<int>(m_form->txtinput->text().trimmed().size()), taken);
         return;
     }
     QCOMPARE(m_messages.size(), std::size_t{1});
