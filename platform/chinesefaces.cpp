@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QList>
 #include <QPair>
 
@@ -30,6 +32,15 @@ QFont WithRegularChineseFaces(const QFont& font)
     QStringList families = font.families();
     if (families.isEmpty()) {
         families.append(font.family());
+    }
+    // A generic family, such as fontconfig's "Sans Serif", has no face of its own: Qt would take
+    // the first installed face of the list for every glyph, Latin ones too, and load a large
+    // Chinese face at start-up for text that has no Chinese letter. The face the generic name
+    // stands for goes first, unless it has Chinese letters of its own.
+    const QString ownFace = QFontInfo(font).family();
+    if (!families.contains(ownFace)
+        && !QFontDatabase::writingSystems(ownFace).contains(QFontDatabase::SimplifiedChinese)) {
+        families.append(ownFace);
     }
     for (const QString& face : RegularChineseFaces()) {
         if (!families.contains(face)) {
