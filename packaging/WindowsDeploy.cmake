@@ -1,6 +1,35 @@
 # Windows: puts the Qt libraries, plugins and translations that the two programs load beside
 # them in the install tree, so that the ZIP runs on a machine without Qt. The two programs share
-# one bin folder.
+# one bin folder. The one-file build needs none of that.
+
+# Everything installed without its symbols, which cross-built binaries carry.
+function(strip_installed_binaries folder)
+    if(CMAKE_STRIP)
+        install(CODE "
+            file(GLOB_RECURSE binaries
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${folder}/*.dll\"
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${folder}/*.exe\")
+            foreach(binary IN LISTS binaries)
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\")
+            endforeach()")
+    endif()
+endfunction()
+
+# The one-file programs (cmake/WindowsPortable.cmake) need no Qt beside them. Static Qt is
+# under the LGPL: the licence texts, the notices of the libraries Qt carries inside and how to
+# relink go with them.
+if(WINDOWS_PORTABLE)
+    install(FILES
+        windows-portable/LGPL-3.0.txt
+        windows-portable/GPL-3.0.txt
+        windows-portable/THIRD-PARTY-NOTICES.txt
+        windows-portable/MINGW-W64-NOTICES.txt
+        windows-portable/README.txt
+        DESTINATION .)
+    strip_installed_binaries(.)
+    return()
+endif()
+
 if(NOT CMAKE_CROSSCOMPILING AND QT_VERSION_MAJOR EQUAL 6)
     # A Qt kit on Windows: Qt's deployment support runs windeployqt on each installed
     # executable at install time (cmake --install, or cpack -G ZIP); the second run only adds
@@ -78,12 +107,4 @@ endif()
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Everything in bin without its symbols, which the cross-built DLLs carry: a third of the size.
-if(CMAKE_STRIP)
-    install(CODE "
-        file(GLOB_RECURSE binaries
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.dll\"
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.exe\")
-        foreach(binary IN LISTS binaries)
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\")
-        endforeach()")
-endif()
+strip_installed_binaries(${CMAKE_INSTALL_BINDIR})

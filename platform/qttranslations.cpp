@@ -10,9 +10,14 @@ namespace platform {
 
 QTranslator* InstallQtTranslations(QCoreApplication& app)
 {
+#ifdef PLATFORM_EMBEDDED_QT_CATALOGUES
+    // The one-file build: the catalogues are resources of the executable.
+    const QString folder = QStringLiteral(":/qt/translations");
+#else
+    const QString folder = QtTranslationsPath();
+#endif
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QtTranslationsPath())) {
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
         delete translator;
         return nullptr;
     }

@@ -4,6 +4,8 @@
 # provides with a window manager. Flonix converts 40490FDB to 3.14159 (read back through the
 # clipboard) and Tarvox shows the ModBus CRC of 01 03 00 00 00 01, 0A84 (copied through the
 # result's menu); each window is saved as a screenshot, and both programs must end cleanly.
+# A one-file ZIP (no DLL in it) has each program run alone: copied into an empty folder of its
+# own, under a fresh prefix of its own.
 # Usage: windows_zip_test.sh <flonix-tarvox-…-win64.zip> <screenshot folder>
 set -euo pipefail
 
@@ -26,20 +28,41 @@ unzip -q "$zip" -d "$work/unpacked"
 bin=$(find "$work/unpacked" -name Flonix.exe -printf '%h\n' | head -n 1)
 [ -n "$bin" ] && [ -f "$bin/Tarvox.exe" ] || fail "the ZIP lacks Flonix.exe or Tarvox.exe"
 echo "unpacked: $(find "$work/unpacked" -type f | wc -l) files, $(du -sh "$work/unpacked" | cut -f1)"
+one_file=0
+find "$work/unpacked" -iname '*.dll' | grep -q . || one_file=1
+
+# Changes into the folder that the program is started from: the ZIP's own, or for a one-file
+# ZIP an empty folder holding the program alone, with a fresh prefix for it.
+enter_program_folder() {
+    if [ "$one_file" -eq 0 ]; then
+        cd "$bin"
+        return
+    fi
+    fresh_prefix "$1"
+    mkdir "$work/alone-$1"
+    cp "$bin/$1" "$work/alone-$1/"
+    cd "$work/alone-$1"
+}
 
 # Seconds since $1 (a date +%s.%N), one decimal.
 since() {
     awk -v from="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - from }'
 }
 
-started=$(date +%s.%N)
-make_wine_prefix "$work/prefix"
-echo "fresh Wine prefix in $(since "$started") s"
+# A fresh prefix (for a one-file ZIP, one per program).
+fresh_prefix() {
+    local started
+    started=$(date +%s.%N)
+    wineserver -k 2>/dev/null || true
+    make_wine_prefix "$work/prefix-$1"
+    echo "fresh Wine prefix in $(since "$started") s"
+}
+[ "$one_file" -eq 1 ] || fresh_prefix both
 mkdir -p "$folder"
 start_window_manager
 
 # ---- Flonix ---------------------------------------------------------------------------------
-cd "$bin"
+enter_program_folder Flonix.exe
 started=$(date +%s.%N)
 start_windows_program Flonix.exe
 dialog=$(wait_for_window '^二进制浮点数转换$') || fail "Flonix showed no window titled 二进制浮点数转换"
@@ -71,6 +94,7 @@ magenta_pixels() {
 result_shown() {
     [ "$(magenta_pixels)" -gt 0 ]
 }
+enter_program_folder Tarvox.exe
 started=$(date +%s.%N)
 start_windows_program Tarvox.exe
 window=$(wait_for_window '^Tarvox$') || fail "Tarvox showed no window titled Tarvox"
