@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -69,12 +70,22 @@ void SetTextColor(QWidget* widget, const QColor& color)
     widget->setPalette(palette);
 }
 
+// The window's picture at three bytes a pixel instead of the decoder's four: the opaque picture
+// is most of the window's memory, and painting converts its rows as it goes. Converted in place,
+// without a second image beside the decoded one.
+QImage BackgroundPicture()
+{
+    QImage picture(QStringLiteral(":/tarvox/background.jpg"));
+    picture.convertTo(QImage::Format_RGB888);
+    return picture;
+}
+
 }  // namespace
 
 frmCrc::frmCrc(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_background(QStringLiteral(":/tarvox/background.jpg")),
+      m_background(BackgroundPicture()),
       m_presenter(tarvox::ShowModalMessageBox)
 {
     using tarvox::TwipsRect;
@@ -193,7 +204,7 @@ void frmCrc::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     // Unscaled from the top-left corner; the columns beyond the client area are cut off.
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawImage(0, 0, m_background);
 }
 
 void frmCrc::CentreOnScreen()

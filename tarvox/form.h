@@ -8,7 +8,7 @@
 #include "calculation.h"
 #include "platform/singlelineedit.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
@@ -69,7 +69,7 @@ private:
 
     QLabel* makeLabel(const char* objectName, const QString& text, const QRect& geometry);
 
-    QPixmap m_background;
+    QImage m_background;
     tarvox::MessagePresenter m_presenter;
     // The click that produced the result shown, for the result's items; none before the first.
     std::optional<tarvox::Calculation> m_result;
