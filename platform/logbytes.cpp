@@ -187,8 +187,11 @@ std::optional<std::u16string> FrameReader::Take(LineReading line) {
             line.offset->bases = bases;
         } else if (m_repeat || ambiguous) {
             return kUnknownRepeat;
-        } else if (auto message = StartFrame()) {
-            return message;
+        } else if (m_frameBytes > 0) {
+            // A new dump; after a header ("Frame (60 bytes):") the frame it announced.
+            if (auto message = StartFrame()) {
+                return message;
+            }
         }
         const DumpLine dump{*line.offset, m_bytes.size(), line.bytes.size(), line.paddedWord};
         if (auto message = Append(line.bytes)) {

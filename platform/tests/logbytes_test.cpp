@@ -81,6 +81,11 @@ TEST(ReadLogBytes, ReadsOrRefusesWithTheReason) {
         {"RequestAndResponse", u"TX: 01 03 00 00 00 01\nRX: 01 03 02 00 2A", kSeveralFrames},
         {"DumpsRestarting", u"0000  01 03\n\n0000  01 04", kSeveralFrames},
         {"LinesJoinWithoutMarkers", u"01 03\r\n00 00\r00 01\n", u"01 03 00 00 00 01"},
+        {"TsharkHeaderAndDump",
+         u"Frame (3 bytes):\n0000  01 03 00                                          ...\n",
+         u"01 03 00"},
+        {"TsharkHeaderCounted", u"Frame (4 bytes):\n0000  01 03 00   ...",
+         u"“(4 bytes):”与其后的 3 个字节不符，未粘贴。"},
         {"SocatLengthChecked", u"> 2026/12/17 16:26:34.000877528  length=3 from=0 to=2\n 01 03",
          u"“length=3”与其后的 2 个字节不符，未粘贴。"},
         // The limits of a message.
