@@ -23,12 +23,10 @@ PastedPattern PatternFromPaste(std::u16string_view pasted) {
         return {{}, std::move(reading.message)};
     }
     if (reading.bytes.size() != kPatternBytes) {
-        std::u16string count;
-        for (const char c : std::to_string(reading.bytes.size())) {
-            count.push_back(char16_t(c));
-        }
-        return {{},
-                u"剪贴板中是 " + count + u" 个字节，不是 4 个字节或 1 到 8 位十六进制数，未粘贴。"};
+        std::u16string message = u"剪贴板中是 ";
+        message += logbytes::DecimalText(reading.bytes.size());
+        message += u" 个字节，不是 4 个字节或 1 到 8 位十六进制数，未粘贴。";
+        return {{}, std::move(message)};
     }
     std::u16string pattern = logbytes::SpacedHex(reading.bytes);
     pattern.erase(std::remove(pattern.begin(), pattern.end(), u' '), pattern.end());

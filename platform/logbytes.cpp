@@ -16,10 +16,6 @@ constexpr std::size_t kLongestNamedPiece = 16;
 // frame is refused, so that a short text never grows into a huge one.
 constexpr std::uint64_t kLongestRepeat = 1 << 20;
 
-std::u16string Quoted(std::u16string_view piece, std::u16string_view why) {
-    return u"“" + NamedPiece(piece) + u"”" + std::u16string(why);
-}
-
 // hexdump's and od's "*" where the lines it stands for cannot be told: no line before it, no
 // offset after it, or offsets that give different counts in the bases they can be read in.
 const std::u16string kUnknownRepeat = Quoted(u"*", u"代表省略的重复行，这里看不出省略了几行，未粘贴。");
@@ -224,11 +220,10 @@ std::optional<std::u16string> FrameReader::Finish() {
         return Quoted(m_dump->paddedWord, u"的 00 可能只是补齐的，不知报文是否含这个字节，未粘贴。");
     }
     if (m_expectedLength && *m_expectedLength != m_frameBytes) {
-        std::u16string count;
-        for (const char c : std::to_string(m_frameBytes)) {
-            count.push_back(char16_t(c));
-        }
-        return Quoted(m_lengthField, u"与其后的 " + count + u" 个字节不符，未粘贴。");
+        std::u16string why = u"与其后的 ";
+        why += DecimalText(m_frameBytes);
+        why += u" 个字节不符，未粘贴。";
+        return Quoted(m_lengthField, why);
     }
     return std::nullopt;
 }
@@ -288,6 +283,14 @@ std::u16string_view SingleHexNumber(std::u16string_view text, std::size_t maxDig
     return digits.raw();
 }
 
+std::u16string DecimalText(std::size_t number) {
+    std::u16string text;
+    for (const char c : std::to_string(number)) {
+        text.push_back(char16_t(c));
+    }
+    return text;
+}
+
 std::u16string NamedPiece(std::u16string_view piece) {
     if (piece.size() <= kLongestNamedPiece) {
         return std::u16string(piece);
@@ -296,7 +299,9 @@ std::u16string NamedPiece(std::u16string_view piece) {
     if (piece[cut] >= 0xDC00 && piece[cut] <= 0xDFFF) {
         --cut;
     }
-    return std::u16string(piece.substr(0, cut)) + u"…";
+    std::u16string named(piece.substr(0, cut));
+    named += u"…";
+    return named;
 }
 
 }  // namespace logbytes

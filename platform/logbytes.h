@@ -35,6 +35,9 @@ std::u16string SpacedHex(std::span<const std::uint8_t> bytes);
 // its digits as they stand; empty when the text is anything else.
 std::u16string_view SingleHexNumber(std::u16string_view text, std::size_t maxDigits);
 
+// A count as the messages write it.
+std::u16string DecimalText(std::size_t number);
+
 // The message's quoted form of a piece: cut after 16 units, never inside a surrogate pair.
 std::u16string NamedPiece(std::u16string_view piece);
 

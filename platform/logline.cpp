@@ -10,10 +10,6 @@ namespace logbytes {
 
 namespace {
 
-std::u16string Quoted(std::u16string_view piece, std::u16string_view why) {
-    return u"“" + NamedPiece(piece) + u"”" + std::u16string(why);
-}
-
 std::u16string TimeOrBytes(std::u16string_view piece) {
     return Quoted(piece, u"可能是时间或日期，也可能是字节，未粘贴。");
 }
@@ -734,6 +730,15 @@ std::optional<LineReading> ReadCDeclaration(Text line) {
 }
 
 }  // namespace
+
+std::u16string Quoted(std::u16string_view piece, std::u16string_view why) {
+    // Appended one by one: GCC 12's -O3 warns of an overlap in u"“" + std::u16string.
+    std::u16string text = u"“";
+    text += NamedPiece(piece);
+    text += u"”";
+    text += why;
+    return text;
+}
 
 std::u16string NotAByte(std::u16string_view piece) {
     return Quoted(piece, u"不是十六进制字节，未粘贴。");

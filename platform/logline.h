@@ -51,7 +51,8 @@ struct LineReading {
 
 LineReading ReadLine(std::u16string_view line);
 
-// The messages that name a piece.
+// A message that names a piece: “piece” and why.
+std::u16string Quoted(std::u16string_view piece, std::u16string_view why);
 std::u16string NotAByte(std::u16string_view piece);
 
 }  // namespace logbytes

@@ -138,6 +138,14 @@ struct Form {
     std::function<std::string(const std::vector<std::uint8_t>&)> render;
 };
 
+// open, text and close appended (GCC 12's -O3 warns of an overlap in "x" + std::string).
+std::string Around(const char* open, const std::string& text, const char* close = "") {
+    std::string out(open);
+    out += text;
+    out += close;
+    return out;
+}
+
 std::string Joined(const std::vector<std::uint8_t>& bytes, const std::string& separator,
                    const std::function<std::string(std::uint8_t)>& piece) {
     std::string out;
@@ -157,7 +165,8 @@ std::string PythonRepr(const std::vector<std::uint8_t>& bytes) {
         } else if (b >= 0x20 && b < 0x7F) {
             out += char(b);
         } else {
-            out += "\\x" + Hex(b, "0123456789abcdef");
+            out += "\\x";
+            out += Hex(b, "0123456789abcdef");
         }
     }
     return out + "'";
@@ -168,7 +177,7 @@ TEST(ReadLogBytes, RandomFramesInEveryPlainFormReadBack) {
     const auto lower = [](std::uint8_t b) { return Hex(b, "0123456789abcdef"); };
     const auto pythonHex = [](std::uint8_t b) {
         std::string digits = Hex(b, "0123456789abcdef");
-        return "0x" + (digits[0] == '0' ? digits.substr(1) : digits);
+        return Around("0x", digits[0] == '0' ? digits.substr(1) : digits);
     };
     const Form forms[] = {
         {"spaced", 1, [&](auto& b) { return Joined(b, " ", upper); }},
@@ -177,18 +186,18 @@ TEST(ReadLogBytes, RandomFramesInEveryPlainFormReadBack) {
         {"dashes", 4, [&](auto& b) { return Joined(b, "-", upper); }},
         {"colons", 4, [&](auto& b) { return Joined(b, ":", lower); }},
         {"unspaced", 1, [&](auto& b) { return Joined(b, "", lower); }},
-        {"prefixed", 1, [&](auto& b) { return Joined(b, " ", [](std::uint8_t x) { return "0x" + Hex(x); }); }},
+        {"prefixed", 1, [&](auto& b) { return Joined(b, " ", [](std::uint8_t x) { return Around("0x", Hex(x)); }); }},
         {"pythonHexJoin", 1, [&](auto& b) { return Joined(b, " ", pythonHex); }},
         {"suffixed", 1, [&](auto& b) { return Joined(b, " ", [](std::uint8_t x) { return Hex(x) + "h"; }); }},
-        {"cArray", 1, [&](auto& b) { return "{" + Joined(b, ", ", [](std::uint8_t x) { return "0x" + Hex(x); }) + "};"; }},
-        {"libmodbusSent", 2, [&](auto& b) { return Joined(b, "", [](std::uint8_t x) { return "[" + Hex(x) + "]"; }); }},
-        {"libmodbusReceived", 1, [&](auto& b) { return Joined(b, "", [](std::uint8_t x) { return "<" + Hex(x) + ">"; }); }},
-        {"modbusAscii", 1, [&](auto& b) { return ":" + Joined(b, "", upper); }},
-        {"decimalList", 2, [&](auto& b) { return "[" + Joined(b, ", ", [](std::uint8_t x) { return std::to_string(x); }) + "]"; }},
-        {"hexlify", 1, [&](auto& b) { return "b'" + Joined(b, "", lower) + "'"; }},
+        {"cArray", 1, [&](auto& b) { return Around("{", Joined(b, ", ", [](std::uint8_t x) { return Around("0x", Hex(x)); }), "};"); }},
+        {"libmodbusSent", 2, [&](auto& b) { return Joined(b, "", [](std::uint8_t x) { return Around("[", Hex(x), "]"); }); }},
+        {"libmodbusReceived", 1, [&](auto& b) { return Joined(b, "", [](std::uint8_t x) { return Around("<", Hex(x), ">"); }); }},
+        {"modbusAscii", 1, [&](auto& b) { return Around(":", Joined(b, "", upper)); }},
+        {"decimalList", 2, [&](auto& b) { return Around("[", Joined(b, ", ", [](std::uint8_t x) { return std::to_string(x); }), "]"); }},
+        {"hexlify", 1, [&](auto& b) { return Around("b'", Joined(b, "", lower), "'"); }},
         {"repr", 1, [&](auto& b) { return PythonRepr(b); }},
-        {"monitor", 1, [&](auto& b) { return "12:30:45.123 RX: " + Joined(b, " ", upper); }},
-        {"logger", 1, [&](auto& b) { return "2026-12-17 16:25:26,323 DEBUG transaction:327 RECV: " + Joined(b, " ", pythonHex); }},
+        {"monitor", 1, [&](auto& b) { return Around("12:30:45.123 RX: ", Joined(b, " ", upper)); }},
+        {"logger", 1, [&](auto& b) { return Around("2026-12-17 16:25:26,323 DEBUG transaction:327 RECV: ", Joined(b, " ", pythonHex)); }},
     };
     std::mt19937 random(20261217);
     for (const Form& form : forms) {
