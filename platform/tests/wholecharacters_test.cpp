@@ -59,8 +59,12 @@ TEST(EndsInHalfPair, LooksAtTheUnitBeforeThePositionAndTheOneAfter) {
     EXPECT_FALSE(EndsInHalfPair(pair, 2));
     EXPECT_FALSE(EndsInHalfPair(pair, 3));
     EXPECT_FALSE(EndsInHalfPair(pair, 4));
-    EXPECT_TRUE(EndsInHalfPair(u"1" + kEmoji.substr(0, 1), 2));
-    EXPECT_TRUE(EndsInHalfPair(u"1" + kEmoji.substr(0, 1) + u"2", 2));
+    // Appended rather than prepended to a temporary, which MinGW's GCC 12 at -O3 takes for an
+    // overlapping copy (-Wrestrict).
+    std::u16string firstHalf(u"1");
+    firstHalf += kEmoji.front();
+    EXPECT_TRUE(EndsInHalfPair(firstHalf, 2));
+    EXPECT_TRUE(EndsInHalfPair(firstHalf + u"2", 2));
     EXPECT_FALSE(EndsInHalfPair(pair, 9));
 }
 

@@ -5,7 +5,7 @@
 set -uo pipefail
 
 script=$1
-usage='usage: scripts/windows-qt --prefix|--build [--qt-major 6|5] [--triple x86_64-w64-mingw32|i686-w64-mingw32]'
+usage='usage: scripts/windows-qt --prefix|--build [--qt-major 6|5] [--triple x86_64-w64-mingw32|i686-w64-mingw32] [--static]'
 failures=0
 
 # arguments | first line of the error output
