@@ -1,8 +1,9 @@
 #include "platform/chinesefaces.h"
 
+#include "platform/qtversions.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QList>
 #include <QPair>
@@ -39,7 +40,7 @@ QFont WithRegularChineseFaces(const QFont& font)
     // stands for goes first, unless it has Chinese letters of its own.
     const QString ownFace = QFontInfo(font).family();
     if (!families.contains(ownFace)
-        && !QFontDatabase::writingSystems(ownFace).contains(QFontDatabase::SimplifiedChinese)) {
+        && !HasSimplifiedChinese(ownFace)) {
         families.append(ownFace);
     }
     for (const QString& face : RegularChineseFaces()) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 
@@ -18,6 +19,11 @@ void ScaleLikeQt6() {}
 QString QtTranslationsPath()
 {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+bool HasSimplifiedChinese(const QString& family)
+{
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
 }
 
 QPointF DropPosition(const QDropEvent& event)
@@ -64,6 +70,11 @@ void ScaleLikeQt6()
 QString QtTranslationsPath()
 {
     return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+}
+
+bool HasSimplifiedChinese(const QString& family)
+{
+    return QFontDatabase().writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
 }
 
 QPointF DropPosition(const QDropEvent& event)

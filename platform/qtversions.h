@@ -28,6 +28,10 @@ void ScaleLikeQt6();
 // The folder of Qt's own catalogues (QLibraryInfo::path, Qt 5's QLibraryInfo::location).
 QString QtTranslationsPath();
 
+// Whether a font family has faces for Simplified Chinese (QFontDatabase's functions are static
+// in Qt 6, members of a database object in Qt 5).
+bool HasSimplifiedChinese(const QString& family);
+
 // A drop's position in the widget, its mouse buttons and keyboard modifiers.
 QPointF DropPosition(const QDropEvent& event);
 Qt::MouseButtons DropButtons(const QDropEvent& event);
