@@ -58,30 +58,22 @@ void BM_CheckReceivedFrame(benchmark::State& state) {
     }
 }
 
+// Each benchmark runs once for every chooser entry, in microseconds.
+void EveryEntry(benchmark::internal::Benchmark* run) {
+    run->ArgName("entry")
+        ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusCrc))
+        ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusLrc))
+        ->Arg(static_cast<int>(tarvox::CheckCodeKind::CdtCrc))
+        ->Arg(static_cast<int>(tarvox::CheckCodeKind::Dnp3Crc))
+        ->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_CheckReceivedFrame)
-    ->ArgName("entry")
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusCrc))
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusLrc))
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::CdtCrc))
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::Dnp3Crc))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckReceivedFrame)->Apply(EveryEntry);
 
-BENCHMARK(BM_ClickWithToolTip)
-    ->ArgName("entry")
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusCrc))
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusLrc))
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::CdtCrc))
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::Dnp3Crc))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickWithToolTip)->Apply(EveryEntry);
 
-BENCHMARK(BM_Click)
-    ->ArgName("entry")
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusCrc))
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::ModbusLrc))
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::CdtCrc))
-    ->Arg(static_cast<int>(tarvox::CheckCodeKind::Dnp3Crc))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Click)->Apply(EveryEntry);
 
 BENCHMARK_MAIN();
