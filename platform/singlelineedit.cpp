@@ -3,7 +3,6 @@
 #include <climits>
 #include <utility>
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -14,6 +13,7 @@
 #include <QMouseEvent>
 
 #include "platform/firstlineofpaste.h"
+#include "platform/lineeditmenu.h"
 #include "platform/qtversions.h"
 #include "platform/undostep.h"
 #include "platform/wholecharacters.h"
@@ -75,16 +75,7 @@ void SingleLineEdit::setInsertionCheck(InsertionCheck check)
 
 QMenu* SingleLineEdit::createContextMenu()
 {
-    QMenu* menu = createStandardContextMenu();
-    // Qt's Paste item calls QLineEdit::paste(), which takes every line; it is found by its
-    // text, which Qt builds from the same translated string.
-    const QString pasteText = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
-            disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, [this] { pasteFirstLine(); });
-        }
-    }
+    QMenu* menu = CreateLineEditMenu(*this, [this] { pasteFirstLine(); });
     if (m_contextMenuHook) {
         m_contextMenuHook(*menu);
     }

@@ -28,7 +28,7 @@ class SingleLineEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    // Adds a field's own items to its context menu, which starts as Qt's standard edit menu.
+    // Adds a field's own items to its context menu, which starts as the standard edit menu.
     using ContextMenuHook = std::function<void(QMenu& menu)>;
     // Whether the field may hold `before`, `inserted` and `after` joined: its text before the
     // insertion point, the text a paste or drop would put there (in place of a selection), and
@@ -41,8 +41,9 @@ public:
     void setContextMenuHook(ContextMenuHook hook);
     void setInsertionCheck(InsertionCheck check);
 
-    // The menu that a right click opens: Qt's standard edit menu with its Paste item taking
-    // the first line only, then the hook's items. The caller owns it.
+    // The menu that a right click opens: the standard edit menu, which does not read the
+    // clipboard to open, its Paste item taking the first line only; then the hook's items. The
+    // caller owns it.
     QMenu* createContextMenu();
 
     // Inserts the first line of the clipboard's text, or of the X11 selection, as Paste does.

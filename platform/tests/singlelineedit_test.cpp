@@ -1,6 +1,7 @@
 // Widget tests of the one-line edit field: each paste or drop is one undo step of its own,
 // whichever way it comes, also next to typing and with a selection; at its character limit it
-// keeps whole characters; a program can refuse a paste before it goes in.
+// keeps whole characters; a program can refuse a paste before it goes in; its edit menu is Qt's
+// own, item for item.
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -30,6 +31,8 @@ private slots:
     void limitKeepsWholeCharacters();
     void refusedPasteLeavesTheField_data();
     void refusedPasteLeavesTheField();
+    void editMenuIsQtsOwn_data();
+    void editMenuIsQtsOwn();
 
 private:
     // Pastes `text` by `path`: "Ctrl+V", "Shift+Insert", "menu" (the context menu's Paste item)
@@ -281,6 +284,54 @@ void SingleLineEditTest::refusedPasteLeavesTheField()
     QCOMPARE(m_edit->text(), QStringLiteral("12AB"));
     QTest::keyClick(m_edit.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_edit->text(), QString());
+}
+
+void SingleLineEditTest::editMenuIsQtsOwn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selected");  // units selected from the start
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("edited");  // typed into, so that Undo is there
+
+    QTest::newRow("empty") << "" << 0 << false << false;
+    QTest::newRow("text, caret") << "01 03" << 0 << false << false;
+    QTest::newRow("part selected, edited") << "01 03" << 2 << false << true;
+    QTest::newRow("all selected") << "01 03" << 5 << false << false;
+    QTest::newRow("read-only, part selected") << "01 03" << 2 << true << false;
+}
+
+// The same items as Qt's standard menu, in the same order, with the same texts, icons and
+// states; only the way Paste learns that there is text differs.
+void SingleLineEditTest::editMenuIsQtsOwn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selected);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, edited);
+    QApplication::clipboard()->setText(QStringLiteral("0A"));
+    m_edit->setText(text);
+    if (edited) {
+        QTest::keyClicks(m_edit.get(), QStringLiteral("x"));
+        m_edit->setSelection(0, selected);
+    } else if (selected > 0) {
+        m_edit->setSelection(0, selected);
+    }
+    m_edit->setReadOnly(readOnly);
+
+    const std::unique_ptr<QMenu> ours(m_edit->createContextMenu());
+    const std::unique_ptr<QMenu> qts(m_edit->createStandardContextMenu());
+    const auto describe = [](const QMenu& menu) {
+        QStringList items;
+        for (const QAction* action : menu.actions()) {
+            items.append(action->isSeparator()
+                             ? QStringLiteral("--")
+                             : action->text()
+                                 + QLatin1String(action->isEnabled() ? " on" : " off")
+                                 + QLatin1String(action->icon().isNull() ? "" : " icon"));
+        }
+        return items;
+    };
+    QCOMPARE(describe(*ours), describe(*qts));
 }
 
 QTEST_MAIN(SingleLineEditTest)
