@@ -12,6 +12,16 @@ source "$(dirname "$0")/wine-prefix.sh"
 
 program=$1
 shift
+
+# Wine leaves the Unix environment's QT_ variables out of the Windows one (they are meant for
+# the system's own Qt) and takes WINEQT_NAME as QT_NAME: so the test's own settings, such as
+# QT_SCALE_FACTOR, reach the program. Qt's messages and its test log go to the output, not to
+# the debugger's channel that Qt writes to where it sees no console window, as under Wine.
+for name in $(compgen -e); do
+    [[ $name == QT_* ]] && export "WINE$name=${!name}"
+done
+export WINEQT_FORCE_STDERR_LOGGING=1
+
 status_file=$(mktemp)
 trap 'rm -f "$status_file"' EXIT
 trap 'wine taskkill /f /im "$(basename "$program")" >/dev/null 2>&1; exit 143' TERM

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # wine-run.sh against a Wine stand-in, so that it shows its faults without Wine: the status is
 # the one the program's cmd wrote, whatever Wine's own status says (killed after a good end
-# too), a code that is not 0 never becomes 0, a missing code is a failure that says so, and
-# the program's path and arguments reach cmd as Windows sees them.
+# too), a code that is not 0 never becomes 0, a missing code is a failure that says so, the
+# program's path and arguments reach cmd as Windows sees them, and the QT_ settings reach Wine
+# in the names it passes on to Windows programs.
 # Usage: wine_run_test.sh <scratch folder>
 set -euo pipefail
 
@@ -18,6 +19,7 @@ failures=0
 cat >"$work/bin/wine" <<'STANDIN'
 #!/usr/bin/env bash
 printf '%s\n' "$WINE_RUN_PROGRAM" "$@" >"$WORK/arguments"
+env | grep '^WINEQT_' | sort >"$WORK/qt-settings"
 if [ -n "$WRITES" ]; then
     status=${WINE_RUN_STATUS#Z:}
     printf '%s \r\n' "$WRITES" >"${status//\\//}"
@@ -48,7 +50,7 @@ row "ended with an exception code (0xC0000005)" -1073741819 0 5 ""
 row "no code recorded" "" killed 1 "without its exit code being recorded"
 
 # The path as Windows sees it (the Z: drive is the Unix root), arguments one by one.
-WORK=$work WRITES=0 ENDS=0 WINE="$work/bin/wine" \
+WORK=$work WRITES=0 ENDS=0 WINE="$work/bin/wine" QT_SCALE_FACTOR=2 \
     "$wine_run" "$work/program folder/Program.exe" --gtest_filter='A.*' "two words" >/dev/null
 expected_program="Z:$(realpath "$work")/program folder/Program.exe"
 expected=("${expected_program//\//\\}" cmd /c "Z:${wine_run//\//\\}" "--gtest_filter=A.*" "two words")
@@ -59,6 +61,15 @@ if [ "${arguments[*]}" = "${expected[*]}" ] && [ "${#arguments[@]}" -eq "${#expe
 else
     echo "FAIL path and arguments: got $(printf '[%s] ' "${arguments[@]}")," \
         "expected $(printf '[%s] ' "${expected[@]}")"
+    failures=$((failures + 1))
+fi
+
+# Wine drops QT_ variables and turns WINEQT_ ones into them; the log is to reach the output.
+if grep -qx WINEQT_SCALE_FACTOR=2 "$work/qt-settings" &&
+    grep -qx WINEQT_FORCE_STDERR_LOGGING=1 "$work/qt-settings"; then
+    echo "ok   Qt settings"
+else
+    echo "FAIL Qt settings: got [$(paste -sd ' ' "$work/qt-settings")]"
     failures=$((failures + 1))
 fi
 
