@@ -8,6 +8,12 @@ set(qt_components Widgets)
 if(BUILD_TESTING)
     list(APPEND qt_components Test)
 endif()
+# The Windows builds name the plugins they deploy or build in, so their targets must exist:
+# Debian's Qt 6.8 leaves the plugin packages out of find_package by default (upstream Qt
+# includes them), which also holds for a Windows Qt built from Debian's source.
+if(WIN32 AND NOT DEFINED QT_SKIP_AUTO_PLUGIN_INCLUSION)
+    set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
+endif()
 if(QT_MAJOR)
     find_package(QT NAMES Qt${QT_MAJOR} REQUIRED COMPONENTS Widgets)
 else()
@@ -22,6 +28,15 @@ else()
 endif()
 # The Qt's own folder (bin, lib, plugins, translations).
 get_filename_component(QT_PREFIX "${Qt${QT_VERSION_MAJOR}_DIR}/../../.." ABSOLUTE)
+# Windows: the plugin of the native widget style. Qt 6.7 moved the Vista style, with the
+# Windows 11 one, into a plugin of its own name.
+if(WIN32)
+    if(TARGET Qt${QT_VERSION_MAJOR}::QModernWindowsStylePlugin)
+        set(QT_WINDOWS_STYLE_PLUGIN Qt${QT_VERSION_MAJOR}::QModernWindowsStylePlugin)
+    else()
+        set(QT_WINDOWS_STYLE_PLUGIN Qt${QT_VERSION_MAJOR}::QWindowsVistaStylePlugin)
+    endif()
+endif()
 
 # An executable: Qt 6's own function, which finalizes it; Qt 5 has plain add_executable.
 function(project_add_executable name)

@@ -60,7 +60,7 @@ install(FILES $<TARGET_FILE:${qt}::Core> $<TARGET_FILE:${qt}::Gui> $<TARGET_FILE
 # widget style, and the JPEG reader for Tarvox's background picture.
 install(FILES $<TARGET_FILE:${qt}::QWindowsIntegrationPlugin>
     DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
-install(FILES $<TARGET_FILE:${qt}::QWindowsVistaStylePlugin>
+install(FILES $<TARGET_FILE:${QT_WINDOWS_STYLE_PLUGIN}>
     DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
 install(FILES $<TARGET_FILE:${qt}::QJpegPlugin>
     DESTINATION ${CMAKE_INSTALL_BINDIR}/imageformats)
