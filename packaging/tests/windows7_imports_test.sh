@@ -28,12 +28,14 @@ found=$work/found
 count=0
 while IFS= read -r -d '' binary; do
     count=$((count + 1))
-    # objdump -p: "DLL Name: X.dll" opens each DLL's import list; its entries are
-    # "<vma> <hint> <name>" lines, ended by an empty line.
+    # objdump -p: "DLL Name: X.dll" opens each DLL's import list, ended by an empty line; its
+    # entries are "<vma> <hint> <name>" (binutils 2.40) or "<vma> <ordinal> <hint> <name>"
+    # (2.44, the ordinal "<none>" for an import by name): the name is the last field, and an
+    # import by ordinal alone has "<none>" there.
     "$objdump" -p "$binary" | awk -v file="${binary#"$work"/}" '
         /^[[:space:]]*DLL Name:/ { dll = $3; listing = 1; next }
         listing && /^[[:space:]]*$/ { listing = 0; next }
-        listing && /^[[:space:]]+[0-9a-f]+[[:space:]]+[0-9]+[[:space:]]+[A-Za-z_]/ { print file "\t" dll "\t" $3 }
+        listing && /^[[:space:]]+[0-9a-f]+[[:space:]]/ && $NF ~ /^[A-Za-z_]/ { print file "\t" dll "\t" $NF }
     ' >>"$work/imports"
 done < <(find "$work" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
 [ "$count" -gt 0 ] || { echo "FAIL: no .exe or .dll in $zip"; exit 1; }
