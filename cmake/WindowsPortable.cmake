@@ -28,7 +28,7 @@ function(project_windows_plugins target)
     set(qt Qt${QT_VERSION_MAJOR})
     # One keyword per type: Qt 5 takes every later name as a plugin of the type before it.
     set(plugins INCLUDE_BY_TYPE platforms ${qt}::QWindowsIntegrationPlugin
-        INCLUDE_BY_TYPE styles ${qt}::QWindowsVistaStylePlugin)
+        INCLUDE_BY_TYPE styles ${QT_WINDOWS_STYLE_PLUGIN})
     if(ARGN)
         list(APPEND plugins INCLUDE_BY_TYPE imageformats ${ARGN})
     else()
