@@ -47,7 +47,8 @@ function(project_add_executable name)
     endif()
 endfunction()
 
-# Compiled-in files of a target: project_add_resources(target name PREFIX p BASE dir FILES ...).
+# Compiled-in files of a target: project_add_resources(target name PREFIX p BASE dir FILES ...
+# [OPTIONS rcc options...]).
 # Qt 5 takes a .qrc file, made here; its object goes straight into every program that links the
 # target, so that a static library's resources are registered without Q_INIT_RESOURCE.
 function(project_add_resources target name)
@@ -55,7 +56,7 @@ function(project_add_resources target name)
         qt_add_resources(${target} ${name} ${ARGN})
         return()
     endif()
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX;BASE" "FILES")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX;BASE" "FILES;OPTIONS")
     set(qrc "<RCC>\n    <qresource prefix=\"${arg_PREFIX}\">\n")
     foreach(file IN LISTS arg_FILES)
         get_filename_component(path "${file}" ABSOLUTE)
@@ -66,7 +67,7 @@ function(project_add_resources target name)
     string(APPEND qrc "    </qresource>\n</RCC>\n")
     set(qrc_file "${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc")
     file(CONFIGURE OUTPUT "${qrc_file}" CONTENT "${qrc}")
-    qt5_add_resources(sources "${qrc_file}" OPTIONS --name ${name})
+    qt5_add_resources(sources "${qrc_file}" OPTIONS --name ${name} ${arg_OPTIONS})
     add_library(${name} OBJECT ${sources})
     target_link_libraries(${name} PRIVATE Qt5::Core)
     target_link_libraries(${target} INTERFACE "$<TARGET_OBJECTS:${name}>")

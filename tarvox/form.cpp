@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 #include <QStringList>
 #include <QWindow>
@@ -70,14 +71,21 @@ void SetTextColor(QWidget* widget, const QColor& color)
     widget->setPalette(palette);
 }
 
-// The window's picture at three bytes a pixel instead of the decoder's four: the opaque picture
-// is most of the window's memory, and painting converts its rows as it goes. Converted in place,
-// without a second image beside the decoded one.
+// The window's picture: its decoded pixels, three bytes a pixel, kept uncompressed in the
+// program's resources, so that the image reads them where they are: nothing to decode, no JPEG
+// reader needed, and pages of the program file instead of the heap. Painting converts its rows
+// as it goes.
 QImage BackgroundPicture()
 {
-    QImage picture(QStringLiteral(":/tarvox/background.jpg"));
-    picture.convertTo(QImage::Format_RGB888);
-    return picture;
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 512;
+    constexpr int kBytesPerLine = kWidth * 3;
+    const QResource pixels(QStringLiteral(":/tarvox/background.rgb"));
+    if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != qint64(kBytesPerLine) * kHeight) {
+        return QImage();
+    }
+    return QImage(pixels.data(), kWidth, kHeight, kBytesPerLine, QImage::Format_RGB888);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Regenerates the three pictures of the Tarvox window with ImageMagick 6 or 7:
+# Regenerates the pictures of the Tarvox window with ImageMagick 6 or 7, and Qt:
 #   background.jpg  640 x 512 baseline JPEG behind the labels, pale so black text stays readable
+#   background.rgb  its pixels as Qt's JPEG reader decodes them, which the window shows: rows of
+#                   RGB888 pixels, top row first (rawpixels.cpp, built in BUILD_FOLDER)
 #   calculate.bmp   64 x 64 24-bit bitmap shown above the caption of the calculate button
 #   tarvox.png      32 x 32 window icon with 16 colours, and tarvox.ico, the same for Windows
-# Usage: tarvox/resources/make-images.sh   (writes next to this script)
+# Usage: tarvox/resources/make-images.sh [BUILD_FOLDER]   (writes next to this script; the
+# build folder, build/images by default, is configured for the Qt the programs use)
 set -euo pipefail
+build=$(realpath -m "${1:-$(dirname "$0")/../../build/images}")
 cd "$(dirname "$0")"
 
 if command -v magick >/dev/null 2>&1; then im=(magick); else im=(convert); fi
@@ -25,6 +29,9 @@ strip=(-strip -define png:exclude-chunks=date,time)
     -fill '#e6eef7' \
     -draw "circle 585,300 585,255" \
     "${strip[@]}" -interlace none -sampling-factor 4:2:0 -quality 90 background.jpg
+cmake -S ../.. -B "$build" -G Ninja -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" --target tarvox_rawpixels
+"$build/tarvox/tarvox_rawpixels" background.jpg background.rgb
 
 # Button picture: a small calculator with a check mark on its display, on the button's white.
 "${im[@]}" -size 64x64 xc:white \

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QResource>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
@@ -98,6 +99,16 @@ void recordAnnouncement(QAccessibleEvent* event)
 }
 #endif
 
+// The window's stored picture: rows of 640 RGB888 pixels, uncompressed, so that the window reads
+// them where they are, without a copy.
+QImage StoredBackground(const QResource& stored)
+{
+    if (stored.compressionAlgorithm() != QResource::NoCompression) {
+        return QImage();
+    }
+    return QImage(stored.data(), 640, 512, 640 * 3, QImage::Format_RGB888);
+}
+
 }  // namespace
 
 class FormTest : public QObject {
@@ -111,6 +122,7 @@ private slots:
     void controlLayout_data();
     void controlLayout();
     void backgroundShowsBehindLabels();
+    void backgroundIsTheDecodedJpeg();
     void tabOrder();
 
     void clickShowsCode_data();
@@ -428,12 +440,42 @@ void FormTest::controlLayout()
 
 void FormTest::backgroundShowsBehindLabels()
 {
-    const QImage picture(QStringLiteral(":/tarvox/background.jpg"));
-    QCOMPARE(picture.size(), QSize(640, 512));
+    const QResource stored(QStringLiteral(":/tarvox/background.rgb"));
+    QCOMPARE(stored.size(), qint64(640 * 512 * 3));
+    const QImage picture = StoredBackground(stored);
+    QVERIFY2(!picture.isNull(), "the stored picture is compressed");
     const QImage window = m_form->grab().toImage();
     // A free spot of the window and a spot inside the empty result label.
     for (const QPoint spot : {QPoint(600, 480), QPoint(140, 266)}) {
         QCOMPARE(QColor(window.pixel(spot)), QColor(picture.pixel(spot)));
+    }
+}
+
+// The stored pixels are background.jpg as Qt's JPEG reader decodes it (make-images.sh), every
+// one exactly. They were made with libjpeg-turbo 2.1.5, Debian 12's and 13's alike; its decoder
+// gives the same pixels from release to release and with or without its SIMD code, so a
+// difference means that the JPEG changed without the pixels being made again.
+void FormTest::backgroundIsTheDecodedJpeg()
+{
+    QImage decoded(QStringLiteral(TARVOX_RESOURCES_DIR "/background.jpg"));
+    if (decoded.isNull()) {
+        QSKIP("this Qt has no JPEG reader to decode background.jpg with");
+    }
+    decoded.convertTo(QImage::Format_RGB888);
+    const QResource resource(QStringLiteral(":/tarvox/background.rgb"));
+    const QImage stored = StoredBackground(resource);
+    QVERIFY2(!stored.isNull(), "the stored picture is compressed");
+    QCOMPARE(stored.size(), decoded.size());
+    for (int y = 0; y < stored.height(); ++y) {
+        for (int x = 0; x < stored.width(); ++x) {
+            if (stored.pixel(x, y) != decoded.pixel(x, y)) {
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): stored %3, decoded %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(stored.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                     .arg(decoded.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+            }
+        }
     }
 }
 
