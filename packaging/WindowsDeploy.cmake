@@ -56,14 +56,13 @@ endif()
 set(qt Qt${QT_VERSION_MAJOR})
 install(FILES $<TARGET_FILE:${qt}::Core> $<TARGET_FILE:${qt}::Gui> $<TARGET_FILE:${qt}::Widgets>
     DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Plugins in the folders Qt looks for them beside the executable: the platform, the native
-# widget style, and the JPEG reader for Tarvox's background picture.
+# Plugins in the folders Qt looks for them beside the executable: the platform and the native
+# widget style. No image reader: the programs' pictures are BMP and PNG, which Qt reads itself,
+# and Tarvox's background is stored as decoded pixels.
 install(FILES $<TARGET_FILE:${qt}::QWindowsIntegrationPlugin>
     DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
 install(FILES $<TARGET_FILE:${QT_WINDOWS_STYLE_PLUGIN}>
     DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
-install(FILES $<TARGET_FILE:${qt}::QJpegPlugin>
-    DESTINATION ${CMAKE_INSTALL_BINDIR}/imageformats)
 
 # The compiler's run-time libraries, as the compiler itself finds them; 32-bit GCC unwinds
 # with DWARF-2 tables, 64-bit with SEH.

@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """Writes the third-party notices of a static Qt build for Windows from Qt's own attribution
-files: the libraries and code that Qt Core, Gui, Widgets and the Windows platform, style and
-JPEG plugins carry inside, with their licence texts.
+files: the libraries and code that Qt Core, Gui, Widgets and the Windows platform and style
+plugins carry inside, with their licence texts.
 Usage: make-notices.py <qtbase source folder> > THIRD-PARTY-NOTICES.txt"""
 import json
 import pathlib
 import sys
 
 # What the programs link with the options of scripts/windows-qt: no network (libpsl), no
-# Vulkan, no FreeType, and nothing Unix-, Android- or ARM-only (forkfd, gradle, pixman).
+# Vulkan, no FreeType, no image reader plugin (libjpeg), and nothing Unix-, Android- or
+# ARM-only (forkfd, gradle, pixman).
 PARTS = [
     "src/corelib/text", "src/corelib/kernel", "src/corelib/tools", "src/gui/painting",
     "src/gui/text", "src/3rdparty/blake2", "src/3rdparty/double-conversion",
     "src/3rdparty/easing", "src/3rdparty/harfbuzz-ng", "src/3rdparty/icc",
-    "src/3rdparty/libjpeg", "src/3rdparty/libpng", "src/3rdparty/md4", "src/3rdparty/md4c",
+    "src/3rdparty/libpng", "src/3rdparty/md4", "src/3rdparty/md4c",
     "src/3rdparty/md5", "src/3rdparty/pcre2", "src/3rdparty/rfc6234", "src/3rdparty/sha1",
     "src/3rdparty/sha3", "src/3rdparty/tinycbor", "src/3rdparty/zlib",
 ]
