@@ -15,10 +15,16 @@ shift
 
 # Wine leaves the Unix environment's QT_ variables out of the Windows one (they are meant for
 # the system's own Qt) and takes WINEQT_NAME as QT_NAME: so the test's own settings, such as
-# QT_SCALE_FACTOR, reach the program. Qt's messages and its test log go to the output, not to
-# the debugger's channel that Qt writes to where it sees no console window, as under Wine.
+# QT_SCALE_FACTOR, reach the program. Those that name the Linux side's plugins, folders or
+# style stay behind: QT_QPA_PLATFORM=offscreen, which the Linux tests run with, would leave the
+# Windows program without a platform plugin, stopped at Qt's message box. Qt's messages and its
+# test log go to the output, not to the debugger's channel that Qt writes to where it sees no
+# console window, as under Wine.
 for name in $(compgen -e); do
-    [[ $name == QT_* ]] && export "WINE$name=${!name}"
+    case $name in
+        QT_QPA_* | QT_PLUGIN_PATH | QT_STYLE_OVERRIDE | QT_IM_MODULE) ;;
+        QT_*) export "WINE$name=${!name}" ;;
+    esac
 done
 export WINEQT_FORCE_STDERR_LOGGING=1
 

@@ -3,7 +3,7 @@
 # the one the program's cmd wrote, whatever Wine's own status says (killed after a good end
 # too), a code that is not 0 never becomes 0, a missing code is a failure that says so, the
 # program's path and arguments reach cmd as Windows sees them, and the QT_ settings reach Wine
-# in the names it passes on to Windows programs.
+# in the names it passes on to Windows programs, but not the Linux side's platform plugin.
 # Usage: wine_run_test.sh <scratch folder>
 set -euo pipefail
 
@@ -50,7 +50,7 @@ row "ended with an exception code (0xC0000005)" -1073741819 0 5 ""
 row "no code recorded" "" killed 1 "without its exit code being recorded"
 
 # The path as Windows sees it (the Z: drive is the Unix root), arguments one by one.
-WORK=$work WRITES=0 ENDS=0 WINE="$work/bin/wine" QT_SCALE_FACTOR=2 \
+WORK=$work WRITES=0 ENDS=0 WINE="$work/bin/wine" QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=offscreen \
     "$wine_run" "$work/program folder/Program.exe" --gtest_filter='A.*' "two words" >/dev/null
 expected_program="Z:$(realpath "$work")/program folder/Program.exe"
 expected=("${expected_program//\//\\}" cmd /c "Z:${wine_run//\//\\}" "--gtest_filter=A.*" "two words")
@@ -64,9 +64,11 @@ else
     failures=$((failures + 1))
 fi
 
-# Wine drops QT_ variables and turns WINEQT_ ones into them; the log is to reach the output.
+# Wine drops QT_ variables and turns WINEQT_ ones into them; the log is to reach the output,
+# and the Linux side's platform plugin is not the Windows program's.
 if grep -qx WINEQT_SCALE_FACTOR=2 "$work/qt-settings" &&
-    grep -qx WINEQT_FORCE_STDERR_LOGGING=1 "$work/qt-settings"; then
+    grep -qx WINEQT_FORCE_STDERR_LOGGING=1 "$work/qt-settings" &&
+    ! grep -q '^WINEQT_QPA' "$work/qt-settings"; then
     echo "ok   Qt settings"
 else
     echo "FAIL Qt settings: got [$(paste -sd ' ' "$work/qt-settings")]"
