@@ -40,12 +40,28 @@ use_wine_prefix() {
     export WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
+# Runs a step of making a prefix with its output kept back; when it fails, says which step and
+# shows the end of that output, so that a failed prefix is never a silent stop. The output goes
+# to a file, not a pipe: Wine's server and services, started by the step, keep it open.
+prefix_step() {
+    local what=$1 log status=0
+    shift
+    log=$(mktemp)
+    "$@" >"$log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "wine-prefix: $what failed with status $status in $WINEPREFIX:" >&2
+        tail -n 20 "$log" >&2
+    fi
+    rm -f "$log"
+    return "$status"
+}
+
 make_wine_prefix() {
     use_wine_prefix "$1"
     mkdir -p "$WINEPREFIX"
-    wine wineboot --init >/dev/null 2>&1
+    prefix_step "wineboot --init" wine wineboot --init || return
     if [ -n "${WINE_WINDOWS_VERSION:-}" ]; then
-        wine winecfg -v "$WINE_WINDOWS_VERSION" >/dev/null 2>&1
+        prefix_step "winecfg -v $WINE_WINDOWS_VERSION" wine winecfg -v "$WINE_WINDOWS_VERSION" || return
     fi
 
     local font
@@ -54,10 +70,11 @@ make_wine_prefix() {
         local link key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
         link="$(basename "$font"),$(fc-query -f '%{family[0]}' -i 0 "$font" 2>/dev/null)"
         for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"; do
-            wine reg add "$key" /v "$face" /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1
+            prefix_step "linking $face to $link" \
+                wine reg add "$key" /v "$face" /t REG_MULTI_SZ /d "$link" /f || return
         done
     fi
-    wineserver -w
+    prefix_step "wineserver -w" wineserver -w
 }
 
 # Starts the prefix's server for good, with Wine's services and desktop (on the X display, if
