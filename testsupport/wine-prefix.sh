@@ -5,6 +5,7 @@
 #   make_wine_prefix <folder>   makes a fresh prefix there and uses it; it tells programs that
 #                               they run on $WINE_WINDOWS_VERSION (winecfg's name, such as
 #                               win7) when that is set, else on Wine's default
+#   prefix_step <what> <command>  runs a step of making a prefix quietly; says what failed
 # A new prefix has neither Mono nor Gecko (whose installers would want a window) and gets a
 # font for Chinese texts in the platform's own controls: Wine draws the native system menu
 # and its message boxes with Tahoma and "MS Shell Dlg", which have no Chinese letters, so they
