@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "backgroundpicture.h"
 #include "calculation.h"
 #include "chooserstyle.h"
 #include "platform/x11frame.h"
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QResource>
 #include <QScreen>
 #include <QStringList>
 #include <QWindow>
@@ -71,29 +71,12 @@ void SetTextColor(QWidget* widget, const QColor& color)
     widget->setPalette(palette);
 }
 
-// The window's picture: its decoded pixels, three bytes a pixel, kept uncompressed in the
-// program's resources, so that the image reads them where they are: nothing to decode, no JPEG
-// reader needed, and pages of the program file instead of the heap. Painting converts its rows
-// as it goes.
-QImage BackgroundPicture()
-{
-    constexpr int kWidth = 640;
-    constexpr int kHeight = 512;
-    constexpr int kBytesPerLine = kWidth * 3;
-    const QResource pixels(QStringLiteral(":/tarvox/background.rgb"));
-    if (pixels.compressionAlgorithm() != QResource::NoCompression ||
-        pixels.size() != qint64(kBytesPerLine) * kHeight) {
-        return QImage();
-    }
-    return QImage(pixels.data(), kWidth, kHeight, kBytesPerLine, QImage::Format_RGB888);
-}
-
 }  // namespace
 
 frmCrc::frmCrc(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_background(BackgroundPicture()),
+      m_background(tarvox::BackgroundPicture()),
       m_presenter(tarvox::ShowModalMessageBox)
 {
     using tarvox::TwipsRect;

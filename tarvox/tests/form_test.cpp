@@ -1,5 +1,6 @@
 // The Tarvox window driven by keys and clicks on the offscreen platform: its start state and
 // layout, the click flow with its results and refusals, and the keyboard.
+#include "backgroundpicture.h"
 #include "form.h"
 #include "platform/qttranslations.h"
 #include "platform/qtversions.h"
@@ -98,16 +99,6 @@ void recordAnnouncement(QAccessibleEvent* event)
         {event->object(), event->type(), iface != nullptr ? iface->text(QAccessible::Name) : QString()});
 }
 #endif
-
-// The window's stored picture: rows of 640 RGB888 pixels, uncompressed, so that the window reads
-// them where they are, without a copy.
-QImage StoredBackground(const QResource& stored)
-{
-    if (stored.compressionAlgorithm() != QResource::NoCompression) {
-        return QImage();
-    }
-    return QImage(stored.data(), 640, 512, 640 * 3, QImage::Format_RGB888);
-}
 
 }  // namespace
 
@@ -442,7 +433,7 @@ void FormTest::backgroundShowsBehindLabels()
 {
     const QResource stored(QStringLiteral(":/tarvox/background.rgb"));
     QCOMPARE(stored.size(), qint64(640 * 512 * 3));
-    const QImage picture = StoredBackground(stored);
+    const QImage picture = tarvox::BackgroundPicture();
     QVERIFY2(!picture.isNull(), "the stored picture is compressed");
     const QImage window = m_form->grab().toImage();
     // A free spot of the window and a spot inside the empty result label.
@@ -462,8 +453,7 @@ void FormTest::backgroundIsTheDecodedJpeg()
         QSKIP("this Qt has no JPEG reader to decode background.jpg with");
     }
     decoded.convertTo(QImage::Format_RGB888);
-    const QResource resource(QStringLiteral(":/tarvox/background.rgb"));
-    const QImage stored = StoredBackground(resource);
+    const QImage stored = tarvox::BackgroundPicture();
     QVERIFY2(!stored.isNull(), "the stored picture is compressed");
     QCOMPARE(stored.size(), decoded.size());
     for (int y = 0; y < stored.height(); ++y) {
